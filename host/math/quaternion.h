@@ -18,7 +18,7 @@ struct Quaternion {
     float z = 0.0f;
     float w = 1.0f;
 
-    // Dots closer than this to 1 count as the same rotation for Slerp (which then blends linearly).
+    // Rotations whose 4D angle has a sine below this are blended linearly by Slerp (sin would divide by ~0).
     static constexpr float kEpsilon = 1e-6f;
 
     // The identity rotation.
