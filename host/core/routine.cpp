@@ -1,0 +1,429 @@
+// Routine scheduler: records, wait queues and the coroutine frame pool.
+//
+// [SECTION] Frame pool
+// [SECTION] Routine and handles
+// [SECTION] Scheduler
+
+#include "host/core/routine.h"
+
+#include <array>
+#include <exception>
+#include <new>
+
+#include "host/core/component.h"
+#include "host/core/log.h"
+
+namespace Host {
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] Frame pool
+// ---------------------------------------------------------------------------------------------
+// Coroutine frames are recycled by size class (64-byte steps up to 2 KiB), so a warm pool starts
+// routines without touching the heap. Larger frames use the heap directly.
+
+namespace {
+constexpr std::size_t kClassSize = 64;
+constexpr std::size_t kClasses = 32;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+struct FramePool {
+    std::array<FreeBlock*, kClasses> heads{};
+    ~FramePool() {
+        for (auto*& head : heads)
+            while (head) {
+                FreeBlock* next = head->next;
+                ::operator delete(static_cast<void*>(head));
+                head = next;
+            }
+    }
+};
+
+FramePool& Pool() {
+    thread_local FramePool pool;
+    return pool;
+}
+}  // namespace
+
+void* detail::AllocateFrame(std::size_t size) {
+    std::size_t cls = (size + kClassSize - 1) / kClassSize;
+    if (cls == 0 || cls > kClasses) return ::operator new(size);
+    FreeBlock*& head = Pool().heads[cls - 1];
+    if (head) {
+        FreeBlock* block = head;
+        head = block->next;
+        return block;
+    }
+    return ::operator new(cls * kClassSize);
+}
+
+void detail::FreeFrame(void* p, std::size_t size) noexcept {
+    std::size_t cls = (size + kClassSize - 1) / kClassSize;
+    if (cls == 0 || cls > kClasses) {
+        ::operator delete(p);
+        return;
+    }
+    auto* block = static_cast<FreeBlock*>(p);
+    FreeBlock*& head = Pool().heads[cls - 1];
+    block->next = head;
+    head = block;
+}
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] Routine and handles
+// ---------------------------------------------------------------------------------------------
+
+void Routine::promise_type::unhandled_exception() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error(std::string("A routine ended with an exception: ") + e.what());
+    } catch (...) {
+        Log::Error("A routine ended with an unknown exception.");
+    }
+}
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        if (handle_) handle_.destroy();
+        handle_ = other.handle_;
+        other.handle_ = nullptr;
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (handle_) handle_.destroy();
+}
+
+namespace {
+// Handles name their scheduler by a slot here, so a handle that outlives its scheduler reads as
+// "not running" instead of reaching freed memory.
+std::vector<RoutineScheduler*>& Schedulers() {
+    static std::vector<RoutineScheduler*> list;
+    return list;
+}
+}  // namespace
+
+bool RoutineHandle::IsRunning() const noexcept {
+    if (generation_ == 0 || !scheduler_) return false;
+    for (RoutineScheduler* s : Schedulers())
+        if (s == scheduler_) return s->IsRunning(*this);
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] Scheduler
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+constexpr uint32_t kNone = 0xFFFFFFFFu;
+}
+
+struct RoutineScheduler::Record {
+    Routine::Handle handle;
+    Behaviour* owner = nullptr;  // cleared before the owner goes (StopAllOf)
+    uint32_t generation = 1;
+    Entry parent{kNone, 0};  // the routine that awaits this one as nested
+    Entry child{kNone, 0};   // the nested routine this one awaits
+    std::vector<Entry> joiners;
+    int32_t prevOwned = -1, nextOwned = -1;
+    uint64_t queuedFrame = 0, queuedFixed = 0;
+    double wakeAt = 0;
+    bool active = false;
+    bool executing = false;
+    bool stopRequested = false;
+};
+
+RoutineScheduler::RoutineScheduler() { Schedulers().push_back(this); }
+
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+    auto& list = Schedulers();
+    std::erase(list, this);
+}
+
+uint32_t RoutineScheduler::NewRecord(Routine::Handle h, Behaviour* owner, uint32_t parent) {
+    uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(records_.size());
+        records_.emplace_back();
+    }
+    Record& r = records_[index];
+    r.handle = h;
+    r.active = true;
+    r.executing = false;
+    r.stopRequested = false;
+    r.parent = parent == kNone ? Entry{kNone, 0} : Entry{parent, records_[parent].generation};
+    r.child = {kNone, 0};
+    r.joiners.clear();
+    ++running_;
+    Link(index, owner);
+    return index;
+}
+
+void RoutineScheduler::Link(uint32_t index, Behaviour* owner) {
+    Record& r = records_[index];
+    r.owner = owner;
+    r.prevOwned = -1;
+    r.nextOwned = -1;
+    if (!owner) return;
+    r.nextOwned = owner->firstRoutine_;
+    if (owner->firstRoutine_ >= 0) records_[static_cast<size_t>(owner->firstRoutine_)].prevOwned = static_cast<int32_t>(index);
+    owner->firstRoutine_ = static_cast<int32_t>(index);
+}
+
+void RoutineScheduler::Unlink(uint32_t index) {
+    Record& r = records_[index];
+    if (!r.owner) return;
+    if (r.prevOwned >= 0) records_[static_cast<size_t>(r.prevOwned)].nextOwned = r.nextOwned;
+    else r.owner->firstRoutine_ = r.nextOwned;
+    if (r.nextOwned >= 0) records_[static_cast<size_t>(r.nextOwned)].prevOwned = r.prevOwned;
+    r.owner = nullptr;
+    r.prevOwned = r.nextOwned = -1;
+}
+
+RoutineHandle RoutineScheduler::Start(Routine routine, Behaviour* owner) {
+    Routine::Handle h = routine.Release();
+    if (!h) return {};
+    uint32_t index = NewRecord(h, owner, kNone);
+    RoutineHandle handle(this, index, records_[index].generation);
+    Step(index);
+    return handle;
+}
+
+bool RoutineScheduler::IsRunning(const RoutineHandle& handle) const noexcept {
+    if (handle.scheduler_ != this || handle.index_ >= records_.size()) return false;
+    const Record& r = records_[handle.index_];
+    return r.active && r.generation == handle.generation_ && !r.stopRequested;
+}
+
+int RoutineScheduler::CountOf(const Behaviour* owner) const noexcept {
+    int n = 0;
+    for (int32_t i = owner ? owner->firstRoutine_ : -1; i >= 0; i = records_[static_cast<size_t>(i)].nextOwned) ++n;
+    return n;
+}
+
+void RoutineScheduler::Step(uint32_t index) {
+    {
+        Record& r = records_[index];
+        r.executing = true;
+        r.handle.promise().waitKind = detail::WaitKind::None;
+        Behaviour* owner = r.owner;
+        if (owner) ++static_cast<Component*>(owner)->executing_;
+        Routine::Handle h = r.handle;
+        h.resume();  // may start routines: `r` may be stale from here on
+        if (owner && records_[index].owner == owner) --static_cast<Component*>(owner)->executing_;
+        else if (owner) --static_cast<Component*>(owner)->executing_;
+    }
+    Record& r = records_[index];
+    r.executing = false;
+    if (r.stopRequested || r.handle.done()) {
+        Finish(index);
+        return;
+    }
+    File(index);
+}
+
+void RoutineScheduler::File(uint32_t index) {
+    Record& r = records_[index];
+    auto& promise = r.handle.promise();
+    r.queuedFrame = clock_.frame;
+    Entry self{index, r.generation};
+    switch (promise.waitKind) {
+        case detail::WaitKind::GameSeconds:
+            r.wakeAt = clock_.gameTime + promise.waitSeconds;
+            frameList_.push_back(self);
+            break;
+        case detail::WaitKind::RealSeconds:
+            r.wakeAt = clock_.realTime + promise.waitSeconds;
+            frameList_.push_back(self);
+            break;
+        case detail::WaitKind::EndOfFrame:
+            endOfFrame_.push_back(self);
+            break;
+        case detail::WaitKind::FixedStep:
+            r.queuedFixed = clock_.fixedStep;
+            fixed_.push_back(self);
+            break;
+        case detail::WaitKind::Child: {
+            Routine::Handle childHandle = promise.child;
+            promise.child = nullptr;
+            uint32_t c = NewRecord(childHandle, r.owner, index);
+            records_[index].child = {c, records_[c].generation};
+            Step(c);
+            break;
+        }
+        case detail::WaitKind::Join: {
+            Entry target{promise.joinIndex, promise.joinGeneration};
+            if (target.index < records_.size() && records_[target.index].active &&
+                records_[target.index].generation == target.generation && target.index != index) {
+                records_[target.index].joiners.push_back(self);
+            } else {
+                frameList_.push_back(self);  // already over: go on next frame
+            }
+            break;
+        }
+        case detail::WaitKind::Until:
+        case detail::WaitKind::While:
+        case detail::WaitKind::NextFrame:
+        case detail::WaitKind::None:
+        default:
+            frameList_.push_back(self);
+            break;
+    }
+}
+
+bool RoutineScheduler::Due(const Record& r) const {
+    // A wait that began in this frame ends in a later one.
+    if (r.queuedFrame >= clock_.frame) return false;
+    const auto& promise = r.handle.promise();
+    // Small tolerance: sixty frames of 1/60 s make one second.
+    constexpr double kEpsilon = 1e-6;
+    switch (promise.waitKind) {
+        case detail::WaitKind::GameSeconds: return clock_.gameTime + kEpsilon >= r.wakeAt;
+        case detail::WaitKind::RealSeconds: return clock_.realTime + kEpsilon >= r.wakeAt;
+        case detail::WaitKind::Until: return !promise.predicate || promise.predicate();
+        case detail::WaitKind::While: return !promise.predicate || !promise.predicate();
+        default: return true;
+    }
+}
+
+void RoutineScheduler::ResumeList(std::vector<Entry>& list, std::vector<Entry>& scratch) {
+    // Routines filed during this pass go to `list` and wait for the next pass.
+    scratch.clear();
+    scratch.swap(list);
+    for (size_t i = 0; i < scratch.size(); ++i) {
+        Entry e = scratch[i];
+        if (e.index >= records_.size()) continue;
+        Record& r = records_[e.index];
+        if (!r.active || r.generation != e.generation || r.stopRequested) continue;
+        if (!Due(r)) {
+            list.push_back(e);
+            continue;
+        }
+        Step(e.index);
+    }
+    scratch.clear();
+}
+
+void RoutineScheduler::ResumeFrame() { ResumeList(frameList_, frameScratch_); }
+
+void RoutineScheduler::ResumeEndOfFrame() {
+    // End-of-frame waits begun in this frame end now; so the frame test does not apply.
+    endScratch_.clear();
+    endScratch_.swap(endOfFrame_);
+    for (Entry e : endScratch_) {
+        if (e.index >= records_.size()) continue;
+        Record& r = records_[e.index];
+        if (!r.active || r.generation != e.generation || r.stopRequested) continue;
+        Step(e.index);
+    }
+    endScratch_.clear();
+}
+
+void RoutineScheduler::ResumeFixedStep() {
+    fixedScratch_.clear();
+    fixedScratch_.swap(fixed_);
+    for (Entry e : fixedScratch_) {
+        if (e.index >= records_.size()) continue;
+        Record& r = records_[e.index];
+        if (!r.active || r.generation != e.generation || r.stopRequested) continue;
+        if (r.queuedFixed >= clock_.fixedStep) {
+            fixed_.push_back(e);
+            continue;
+        }
+        Step(e.index);
+    }
+    fixedScratch_.clear();
+}
+
+void RoutineScheduler::Destroy(uint32_t index) {
+    Record& r = records_[index];
+    Unlink(index);
+    Routine::Handle h = r.handle;
+    r.handle = nullptr;
+    r.active = false;
+    r.stopRequested = false;
+    ++r.generation;
+    if (r.generation == 0) r.generation = 1;
+    --running_;
+    free_.push_back(index);
+    if (h) h.destroy();  // runs the destructors of the routine's locals
+}
+
+void RoutineScheduler::Finish(uint32_t index) {
+    Entry parent = records_[index].parent;
+    Entry child = records_[index].child;
+    std::vector<Entry> joiners = std::move(records_[index].joiners);
+    records_[index].joiners.clear();
+    // A nested routine goes with the routine that awaits it.
+    if (child.index != kNone && child.index < records_.size() && records_[child.index].active &&
+        records_[child.index].generation == child.generation) {
+        records_[child.index].parent = {kNone, 0};
+        Stop(RoutineHandle(this, child.index, child.generation));
+    }
+    Destroy(index);
+    auto wake = [this](Entry e) {
+        if (e.index >= records_.size()) return;
+        Record& w = records_[e.index];
+        if (!w.active || w.generation != e.generation || w.stopRequested || w.executing) return;
+        Step(e.index);
+    };
+    if (parent.index != kNone) {
+        if (parent.index < records_.size() && records_[parent.index].generation == parent.generation)
+            records_[parent.index].child = {kNone, 0};
+        wake(parent);
+    }
+    for (Entry j : joiners) wake(j);
+}
+
+void RoutineScheduler::Stop(const RoutineHandle& handle) {
+    if (!IsRunning(handle)) return;
+    Record& r = records_[handle.index_];
+    if (r.executing) {
+        r.stopRequested = true;  // finished when its step returns
+        Unlink(handle.index_);
+        return;
+    }
+    // Anything up the nesting chain that is mid-step finishes the same way.
+    Finish(handle.index_);
+}
+
+void RoutineScheduler::StopAllOf(Behaviour* owner) {
+    if (!owner) return;
+    // Mark first, so that nested routines and joiners of the same owner are not woken on the way.
+    std::vector<Entry> doomed;
+    for (int32_t i = owner->firstRoutine_; i >= 0; i = records_[static_cast<size_t>(i)].nextOwned) {
+        doomed.push_back({static_cast<uint32_t>(i), records_[static_cast<size_t>(i)].generation});
+        records_[static_cast<size_t>(i)].stopRequested = true;
+    }
+    for (Entry e : doomed) {
+        Record& r = records_[e.index];
+        if (!r.active || r.generation != e.generation) continue;
+        Unlink(e.index);
+        if (!r.executing) Finish(e.index);
+    }
+    owner->firstRoutine_ = -1;
+}
+
+void RoutineScheduler::StopAll() {
+    for (uint32_t i = 0; i < records_.size(); ++i)
+        if (records_[i].active) records_[i].stopRequested = true;
+    for (uint32_t i = 0; i < records_.size(); ++i) {
+        Record& r = records_[i];
+        if (!r.active) continue;
+        Unlink(i);
+        if (!r.executing) Destroy(i);
+    }
+    frameList_.clear();
+    endOfFrame_.clear();
+    fixed_.clear();
+}
+
+}  // namespace Host

@@ -1,0 +1,239 @@
+#pragma once
+// Resumable routines: C++20 coroutines stepped by the frame loop.
+//
+//   Host::Routine Blink(Host::SpriteRenderer* r) {
+//       for (int i = 0; i < 3; ++i) {
+//           r->SetEnabled(!r->Enabled());
+//           co_await Host::WaitForSeconds(0.5f);        // game time: stops while the time scale is 0
+//       }
+//       co_await Host::WaitForSecondsRealtime(1.0f);     // real time
+//       co_await Host::NextFrame();
+//       co_await Host::WaitUntil([] { return ready; });
+//       co_await OtherRoutine();                         // nested: runs it, continues when it ends
+//   }
+//   behaviour->StartRoutine(Blink(renderer));            // the first step runs at once
+//
+// Timing rules:
+// - A wait that began during a frame ends at the earliest in the next frame's matching phase (a wait
+//   of 0 seconds still waits one frame); end-of-frame waits end in the same frame's end-of-frame
+//   phase; fixed-step waits at the next fixed step.
+// - Game-time waits follow the scaled clock, real-time waits the unscaled one.
+// - A nested routine starts at once; the routine awaiting it continues in the same phase as the
+//   nested one ends. Awaiting a RoutineHandle waits for another running routine to end.
+// - A routine belongs to the behaviour that started it and ends when that behaviour's object is
+//   deactivated or destroyed, or when stopped. Stopping a routine destroys its frame, so locals are
+//   destroyed in order; a routine may stop itself (or all routines of its owner) while it runs.
+//
+// Coroutine frames come from a recycling pool: once warm, starting a routine does not allocate.
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace Host {
+
+class Behaviour;
+class RoutineScheduler;
+
+namespace detail {
+enum class WaitKind : uint8_t { None, NextFrame, GameSeconds, RealSeconds, Until, While, EndOfFrame, FixedStep, Child, Join };
+void* AllocateFrame(std::size_t size);
+void FreeFrame(void* p, std::size_t size) noexcept;
+}  // namespace detail
+
+class Routine {
+public:
+    struct promise_type {
+        detail::WaitKind waitKind = detail::WaitKind::None;
+        double waitSeconds = 0;
+        std::function<bool()> predicate;
+        std::coroutine_handle<promise_type> child;  // a nested routine to run (WaitKind::Child)
+        uint32_t joinIndex = 0, joinGeneration = 0;  // a routine to wait for (WaitKind::Join)
+
+        Routine get_return_object() noexcept { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() noexcept {}
+        void unhandled_exception();
+
+        static void* operator new(std::size_t size) { return detail::AllocateFrame(size); }
+        static void operator delete(void* p, std::size_t size) noexcept { detail::FreeFrame(p, size); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() noexcept = default;
+    Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = nullptr; }
+    Routine& operator=(Routine&& other) noexcept;
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine();
+
+    [[nodiscard]] bool Valid() const noexcept { return static_cast<bool>(handle_); }
+    // Hands the coroutine over (to the scheduler); this Routine is empty afterwards.
+    Handle Release() noexcept {
+        Handle h = handle_;
+        handle_ = nullptr;
+        return h;
+    }
+
+    // co_await routine: run it nested.
+    bool await_ready() const noexcept { return !handle_; }
+    void await_suspend(Handle awaiting) noexcept {
+        awaiting.promise().waitKind = detail::WaitKind::Child;
+        awaiting.promise().child = Release();
+    }
+    void await_resume() const noexcept {}
+
+private:
+    explicit Routine(Handle h) noexcept : handle_(h) {}
+    Handle handle_;
+};
+
+// A weak handle to a running routine. Stale handles (the routine ended) are harmless.
+class RoutineHandle {
+public:
+    RoutineHandle() noexcept = default;
+    [[nodiscard]] bool Valid() const noexcept { return generation_ != 0; }
+    // True while the routine runs.
+    [[nodiscard]] bool IsRunning() const noexcept;
+    friend bool operator==(const RoutineHandle&, const RoutineHandle&) = default;
+
+    // co_await handle: continue when that routine ends (at once when it is not running).
+    bool await_ready() const noexcept { return !IsRunning(); }
+    void await_suspend(Routine::Handle awaiting) const noexcept {
+        awaiting.promise().waitKind = detail::WaitKind::Join;
+        awaiting.promise().joinIndex = index_;
+        awaiting.promise().joinGeneration = generation_;
+    }
+    void await_resume() const noexcept {}
+
+private:
+    friend class RoutineScheduler;
+    RoutineHandle(RoutineScheduler* s, uint32_t index, uint32_t generation) noexcept
+        : scheduler_(s), index_(index), generation_(generation) {}
+    RoutineScheduler* scheduler_ = nullptr;
+    uint32_t index_ = 0;
+    uint32_t generation_ = 0;
+};
+
+// --- Waits -----------------------------------------------------------------------------------
+
+namespace detail {
+struct WaitBase {
+    bool await_ready() const noexcept { return false; }
+    void await_resume() const noexcept {}
+};
+}  // namespace detail
+
+// Waits until the next frame.
+struct NextFrame : detail::WaitBase {
+    void await_suspend(Routine::Handle h) const noexcept { h.promise().waitKind = detail::WaitKind::NextFrame; }
+};
+// Waits `seconds` of game (scaled) time.
+struct WaitForSeconds : detail::WaitBase {
+    explicit WaitForSeconds(float s) noexcept : seconds(s) {}
+    float seconds;
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().waitKind = detail::WaitKind::GameSeconds;
+        h.promise().waitSeconds = seconds;
+    }
+};
+// Waits `seconds` of real (unscaled) time.
+struct WaitForSecondsRealtime : detail::WaitBase {
+    explicit WaitForSecondsRealtime(float s) noexcept : seconds(s) {}
+    float seconds;
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().waitKind = detail::WaitKind::RealSeconds;
+        h.promise().waitSeconds = seconds;
+    }
+};
+// Waits until `predicate` holds (tested once per frame, from the next frame on).
+struct WaitUntil : detail::WaitBase {
+    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+    std::function<bool()> predicate;
+    void await_suspend(Routine::Handle h) noexcept {
+        h.promise().waitKind = detail::WaitKind::Until;
+        h.promise().predicate = std::move(predicate);
+    }
+};
+// Waits while `predicate` holds.
+struct WaitWhile : detail::WaitBase {
+    explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
+    std::function<bool()> predicate;
+    void await_suspend(Routine::Handle h) noexcept {
+        h.promise().waitKind = detail::WaitKind::While;
+        h.promise().predicate = std::move(predicate);
+    }
+};
+// Waits until the end of this frame, after rendering and the GUI pass.
+struct WaitForEndOfFrame : detail::WaitBase {
+    void await_suspend(Routine::Handle h) const noexcept { h.promise().waitKind = detail::WaitKind::EndOfFrame; }
+};
+// Waits until the next fixed step.
+struct WaitForFixedUpdate : detail::WaitBase {
+    void await_suspend(Routine::Handle h) const noexcept { h.promise().waitKind = detail::WaitKind::FixedStep; }
+};
+
+// --- Scheduler ---------------------------------------------------------------------------------
+
+// Runs routines. The engine owns one for the frame loop; other runners (an editor's) can own their own
+// and step it from their own clock.
+class RoutineScheduler {
+public:
+    struct Clock {
+        double gameTime = 0;  // scaled seconds
+        double realTime = 0;  // unscaled seconds
+        uint64_t frame = 0;   // the frame being run; waits begun in it end in a later one
+        uint64_t fixedStep = 0;
+    };
+
+    RoutineScheduler();
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    // Starts `routine` owned by `owner` (may be null: then only Stop/StopAll end it) and runs its
+    // first step now.
+    RoutineHandle Start(Routine routine, Behaviour* owner);
+    void Stop(const RoutineHandle& handle);
+    void StopAllOf(Behaviour* owner);
+    void StopAll();
+    [[nodiscard]] bool IsRunning(const RoutineHandle& handle) const noexcept;
+    [[nodiscard]] int RunningCount() const noexcept { return running_; }
+    [[nodiscard]] int CountOf(const Behaviour* owner) const noexcept;
+
+    Clock& GetClock() noexcept { return clock_; }
+
+    // Phases, called by the frame loop in this order.
+    void ResumeFixedStep();   // routines waiting for the fixed step (after clock_.fixedStep advanced)
+    void ResumeFrame();       // next frame, game and real seconds, conditions
+    void ResumeEndOfFrame();  // end of frame
+
+private:
+    struct Record;
+    struct Entry {
+        uint32_t index;
+        uint32_t generation;
+    };
+
+    uint32_t NewRecord(Routine::Handle h, Behaviour* owner, uint32_t parent);
+    void Step(uint32_t index);            // resume once, then file the routine under its new wait
+    void File(uint32_t index);            // queue by the wait kind in its promise
+    void Finish(uint32_t index);          // the routine ended or was stopped: free and wake waiters
+    void Destroy(uint32_t index);         // free the record and its frame
+    void Link(uint32_t index, Behaviour* owner);
+    void Unlink(uint32_t index);
+    bool Due(const Record& r) const;
+    void ResumeList(std::vector<Entry>& list, std::vector<Entry>& scratch);
+
+    std::vector<Record> records_;
+    std::vector<uint32_t> free_;
+    std::vector<Entry> frameList_, frameScratch_;
+    std::vector<Entry> endOfFrame_, endScratch_;
+    std::vector<Entry> fixed_, fixedScratch_;
+    Clock clock_;
+    int running_ = 0;
+};
+
+}  // namespace Host
