@@ -24,12 +24,18 @@ Color Color::HSVToRGB(float hue, float saturation, float value) noexcept {
     const float q = value * (1.0f - saturation * f);
     const float t = value * (1.0f - saturation * (1.0f - f));
     switch (sector) {
-        case 0: return {value, t, p, 1.0f};
-        case 1: return {q, value, p, 1.0f};
-        case 2: return {p, value, t, 1.0f};
-        case 3: return {p, q, value, 1.0f};
-        case 4: return {t, p, value, 1.0f};
-        default: return {value, p, q, 1.0f};
+        case 0:
+            return {value, t, p, 1.0f};
+        case 1:
+            return {q, value, p, 1.0f};
+        case 2:
+            return {p, value, t, 1.0f};
+        case 3:
+            return {p, q, value, 1.0f};
+        case 4:
+            return {t, p, value, 1.0f};
+        default:
+            return {value, p, q, 1.0f};
     }
 }
 
@@ -44,9 +50,12 @@ void Color::RGBToHSV(Color rgb, float& hue, float& saturation, float& value) noe
         return;
     }
     float h;
-    if (max == rgb.r) h = (rgb.g - rgb.b) / delta;
-    else if (max == rgb.g) h = (rgb.b - rgb.r) / delta + 2.0f;
-    else h = (rgb.r - rgb.g) / delta + 4.0f;
+    if (max == rgb.r)
+        h = (rgb.g - rgb.b) / delta;
+    else if (max == rgb.g)
+        h = (rgb.b - rgb.r) / delta + 2.0f;
+    else
+        h = (rgb.r - rgb.g) / delta + 4.0f;
     h /= 6.0f;
     hue = h < 0.0f ? h + 1.0f : h;
 }

@@ -37,7 +37,9 @@ struct Color {
     [[nodiscard]] static constexpr Color Green() noexcept { return {0.0f, 1.0f, 0.0f, 1.0f}; }
     [[nodiscard]] static constexpr Color Blue() noexcept { return {0.0f, 0.0f, 1.0f, 1.0f}; }
     // A warm yellow (1, 0.92, 0.016): pure (1, 1, 0) glares on screen.
-    [[nodiscard]] static constexpr Color Yellow() noexcept { return {1.0f, 0.921568632f, 0.0156862754f, 1.0f}; }
+    [[nodiscard]] static constexpr Color Yellow() noexcept {
+        return {1.0f, 0.921568632f, 0.0156862754f, 1.0f};
+    }
     [[nodiscard]] static constexpr Color Cyan() noexcept { return {0.0f, 1.0f, 1.0f, 1.0f}; }
     [[nodiscard]] static constexpr Color Magenta() noexcept { return {1.0f, 0.0f, 1.0f, 1.0f}; }
     [[nodiscard]] static constexpr Color Gray() noexcept { return {0.5f, 0.5f, 0.5f, 1.0f}; }
@@ -55,7 +57,9 @@ struct Color {
 
     // Perceived brightness (Rec. 601 weights), alpha ignored.
     [[nodiscard]] constexpr float Grayscale() const noexcept { return 0.299f * r + 0.587f * g + 0.114f * b; }
-    [[nodiscard]] constexpr float MaxColorComponent() const noexcept { return Mathf::Max(Mathf::Max(r, g), b); }
+    [[nodiscard]] constexpr float MaxColorComponent() const noexcept {
+        return Mathf::Max(Mathf::Max(r, g), b);
+    }
     // Eight upper-case hexadecimal digits RRGGBBAA, each channel clamped to 0..1 and rounded to a byte.
     [[nodiscard]] std::string ToHex() const;
 
@@ -72,21 +76,27 @@ struct Color {
         return i == 0 ? r : i == 1 ? g : i == 2 ? b : i == 3 ? a : detail::OutOfRangeComponent("Color", i, 4);
     }
 
-    constexpr Color& operator+=(Color o) noexcept { r += o.r; g += o.g; b += o.b; a += o.a; return *this; }
-    constexpr Color& operator-=(Color o) noexcept { r -= o.r; g -= o.g; b -= o.b; a -= o.a; return *this; }
-    constexpr Color& operator*=(Color o) noexcept { r *= o.r; g *= o.g; b *= o.b; a *= o.a; return *this; }
-    constexpr Color& operator*=(float s) noexcept { r *= s; g *= s; b *= s; a *= s; return *this; }
-    constexpr Color& operator/=(float s) noexcept { r /= s; g /= s; b /= s; a /= s; return *this; }
-
     friend constexpr bool operator==(Color, Color) noexcept = default;
 };
 
-[[nodiscard]] constexpr Color operator+(Color x, Color y) noexcept { return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a}; }
-[[nodiscard]] constexpr Color operator-(Color x, Color y) noexcept { return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a}; }
-[[nodiscard]] constexpr Color operator*(Color x, Color y) noexcept { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
-[[nodiscard]] constexpr Color operator*(Color c, float s) noexcept { return {c.r * s, c.g * s, c.b * s, c.a * s}; }
-[[nodiscard]] constexpr Color operator*(float s, Color c) noexcept { return {c.r * s, c.g * s, c.b * s, c.a * s}; }
-[[nodiscard]] constexpr Color operator/(Color c, float s) noexcept { return {c.r / s, c.g / s, c.b / s, c.a / s}; }
+[[nodiscard]] constexpr Color operator+(Color x, Color y) noexcept {
+    return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a};
+}
+[[nodiscard]] constexpr Color operator-(Color x, Color y) noexcept {
+    return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a};
+}
+[[nodiscard]] constexpr Color operator*(Color x, Color y) noexcept {
+    return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+}
+[[nodiscard]] constexpr Color operator*(Color c, float s) noexcept {
+    return {c.r * s, c.g * s, c.b * s, c.a * s};
+}
+[[nodiscard]] constexpr Color operator*(float s, Color c) noexcept {
+    return {c.r * s, c.g * s, c.b * s, c.a * s};
+}
+[[nodiscard]] constexpr Color operator/(Color c, float s) noexcept {
+    return {c.r / s, c.g / s, c.b / s, c.a / s};
+}
 
 struct Color32 {
     std::uint8_t r = 0;
@@ -119,6 +129,23 @@ private:
 
 constexpr Color::Color(Color32 c) noexcept
     : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(c.a / 255.0f) {}
+
+// Compound assignment, written once through the binary operators above.
+constexpr Color& operator+=(Color& a, Color b) noexcept {
+    return a = a + b;
+}
+constexpr Color& operator-=(Color& a, Color b) noexcept {
+    return a = a - b;
+}
+constexpr Color& operator*=(Color& a, Color b) noexcept {
+    return a = a * b;
+}
+constexpr Color& operator*=(Color& a, float b) noexcept {
+    return a = a * b;
+}
+constexpr Color& operator/=(Color& a, float b) noexcept {
+    return a = a / b;
+}
 
 std::ostream& operator<<(std::ostream& os, Color c);
 std::ostream& operator<<(std::ostream& os, Color32 c);

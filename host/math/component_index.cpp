@@ -8,8 +8,8 @@ namespace Host::detail {
 
 float& OutOfRangeComponent(const char* typeName, int index, int count) noexcept {
     try {
-        Log::Error(std::string(typeName) + ": component index " + std::to_string(index) + " is out of range 0.." +
-                   std::to_string(count - 1) + "; reading 0 instead.");
+        Log::Error(std::string(typeName) + ": component index " + std::to_string(index) +
+                   " is out of range 0.." + std::to_string(count - 1) + "; reading 0 instead.");
     } catch (...) {
         // Out of memory while composing the message: the neutral answer below still stands.
     }

@@ -31,7 +31,9 @@ struct Mathf {
     }
     [[nodiscard]] static constexpr float Clamp01(float value) noexcept { return Clamp(value, 0.0f, 1.0f); }
 
-    [[nodiscard]] static constexpr float Abs(float v) noexcept { return v < 0.0f ? -v : (v == 0.0f ? 0.0f : v); }
+    [[nodiscard]] static constexpr float Abs(float v) noexcept {
+        return v < 0.0f ? -v : (v == 0.0f ? 0.0f : v);
+    }
     // Saturates at INT_MAX for INT_MIN, whose negation does not fit.
     [[nodiscard]] static constexpr int Abs(int v) noexcept {
         return v == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : (v < 0 ? -v : v);
@@ -65,14 +67,20 @@ struct Mathf {
     [[nodiscard]] static int SaturatingToInt(float v) noexcept;
 
     // t is clamped to 0..1.
-    [[nodiscard]] static constexpr float Lerp(float a, float b, float t) noexcept { return a + (b - a) * Clamp01(t); }
-    [[nodiscard]] static constexpr float LerpUnclamped(float a, float b, float t) noexcept { return a + (b - a) * t; }
+    [[nodiscard]] static constexpr float Lerp(float a, float b, float t) noexcept {
+        return a + (b - a) * Clamp01(t);
+    }
+    [[nodiscard]] static constexpr float LerpUnclamped(float a, float b, float t) noexcept {
+        return a + (b - a) * t;
+    }
     // Where value lies between a and b, clamped to 0..1; 0 when a == b.
     [[nodiscard]] static constexpr float InverseLerp(float a, float b, float value) noexcept {
         return a != b ? Clamp01((value - a) / (b - a)) : 0.0f;
     }
     // Lerp that goes the short way round the 360-degree circle.
-    [[nodiscard]] static float LerpAngle(float a, float b, float t) noexcept { return a + DeltaAngle(a, b) * Clamp01(t); }
+    [[nodiscard]] static float LerpAngle(float a, float b, float t) noexcept {
+        return a + DeltaAngle(a, b) * Clamp01(t);
+    }
     // Wraps t into [0, length]; a length of 0 or below gives 0.
     [[nodiscard]] static float Repeat(float t, float length) noexcept;
     // Bounces t between 0 and length.

@@ -1,10 +1,9 @@
 #include "host/math/matrix4x4.h"
 
 #include <algorithm>
-#include <ostream>
-
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat4x4.hpp>
+#include <ostream>
 
 #include "host/core/log.h"
 #include "host/math/format_internal.h"
@@ -12,7 +11,9 @@
 namespace Host {
 namespace {
 
-[[nodiscard]] glm::mat4 ToGlm(const Matrix4x4& m) noexcept { return glm::make_mat4(m.m.data()); }
+[[nodiscard]] glm::mat4 ToGlm(const Matrix4x4& m) noexcept {
+    return glm::make_mat4(m.m.data());
+}
 
 }  // namespace
 
@@ -28,7 +29,8 @@ Matrix4x4 Matrix4x4::TRS(Vector3 pos, Quaternion rot, Vector3 scale) noexcept {
     return {c0 * scale.x, c1 * scale.y, c2 * scale.z, {pos.x, pos.y, pos.z, 1.0f}};
 }
 
-Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, float zNear, float zFar) noexcept {
+Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, float zNear,
+                           float zFar) noexcept {
     const float width = right - left;
     const float height = top - bottom;
     const float depth = zFar - zNear;
@@ -48,10 +50,12 @@ Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, flo
 
 Matrix4x4 Matrix4x4::Perspective(float fovDegrees, float aspect, float zNear, float zFar) noexcept {
     const float depth = zFar - zNear;
-    if (!(fovDegrees > 0.0f && fovDegrees < 180.0f) || aspect == 0.0f || !std::isfinite(aspect) || depth == 0.0f ||
-        !std::isfinite(depth)) {
-        Log::Warning("Matrix4x4::Perspective: the field of view must lie in (0, 180) degrees, the aspect must not be 0 "
-                     "and near must differ from far; answering the identity.");
+    if (!(fovDegrees > 0.0f && fovDegrees < 180.0f) || aspect == 0.0f || !std::isfinite(aspect) ||
+        depth == 0.0f || !std::isfinite(depth)) {
+        Log::Warning(
+            "Matrix4x4::Perspective: the field of view must lie in (0, 180) degrees, the aspect must not be "
+            "0 "
+            "and near must differ from far; answering the identity.");
         return Identity();
     }
     const float focal = 1.0f / std::tan(fovDegrees * Mathf::Deg2Rad * 0.5f);
@@ -64,7 +68,9 @@ Matrix4x4 Matrix4x4::Perspective(float fovDegrees, float aspect, float zNear, fl
     return r;
 }
 
-float Matrix4x4::Determinant() const noexcept { return glm::determinant(ToGlm(*this)); }
+float Matrix4x4::Determinant() const noexcept {
+    return glm::determinant(ToGlm(*this));
+}
 
 Matrix4x4 Matrix4x4::Inverse() const noexcept {
     const glm::mat4 g = ToGlm(*this);

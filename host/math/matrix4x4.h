@@ -29,15 +29,23 @@ struct Matrix4x4 {
     }
     // Translation * rotation * scale: scales first, then rotates, then moves to pos.
     [[nodiscard]] static Matrix4x4 TRS(Vector3 pos, Quaternion rot, Vector3 scale) noexcept;
-    [[nodiscard]] static Matrix4x4 Translate(Vector3 v) noexcept { return TRS(v, Quaternion::Identity(), Vector3::One()); }
-    [[nodiscard]] static Matrix4x4 Rotate(Quaternion q) noexcept { return TRS(Vector3::Zero(), q, Vector3::One()); }
-    [[nodiscard]] static Matrix4x4 Scale(Vector3 s) noexcept { return TRS(Vector3::Zero(), Quaternion::Identity(), s); }
+    [[nodiscard]] static Matrix4x4 Translate(Vector3 v) noexcept {
+        return TRS(v, Quaternion::Identity(), Vector3::One());
+    }
+    [[nodiscard]] static Matrix4x4 Rotate(Quaternion q) noexcept {
+        return TRS(Vector3::Zero(), q, Vector3::One());
+    }
+    [[nodiscard]] static Matrix4x4 Scale(Vector3 s) noexcept {
+        return TRS(Vector3::Zero(), Quaternion::Identity(), s);
+    }
     // Orthographic projection of the box [left, right] x [bottom, top] x [-near, -far]. A box of zero
     // width, height or depth logs a warning and gives the identity.
-    [[nodiscard]] static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar) noexcept;
+    [[nodiscard]] static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear,
+                                         float zFar) noexcept;
     // Perspective projection with a vertical field of view in degrees. A field of view outside (0, 180),
     // an aspect of 0 or zNear == zFar logs a warning and gives the identity.
-    [[nodiscard]] static Matrix4x4 Perspective(float fovDegrees, float aspect, float zNear, float zFar) noexcept;
+    [[nodiscard]] static Matrix4x4 Perspective(float fovDegrees, float aspect, float zNear,
+                                               float zFar) noexcept;
 
     // Element at row, column (0..3 each). Out-of-range indices log an error and read 0.
     [[nodiscard]] constexpr float& operator()(int row, int column) noexcept {
@@ -50,10 +58,12 @@ struct Matrix4x4 {
     }
     // Element by storage index 0..15 (column-major).
     [[nodiscard]] constexpr float& operator[](int i) noexcept {
-        return i >= 0 && i < 16 ? m[static_cast<std::size_t>(i)] : detail::OutOfRangeComponent("Matrix4x4", i, 16);
+        return i >= 0 && i < 16 ? m[static_cast<std::size_t>(i)]
+                                : detail::OutOfRangeComponent("Matrix4x4", i, 16);
     }
     [[nodiscard]] constexpr float operator[](int i) const noexcept {
-        return i >= 0 && i < 16 ? m[static_cast<std::size_t>(i)] : detail::OutOfRangeComponent("Matrix4x4", i, 16);
+        return i >= 0 && i < 16 ? m[static_cast<std::size_t>(i)]
+                                : detail::OutOfRangeComponent("Matrix4x4", i, 16);
     }
     [[nodiscard]] constexpr Vector4 GetColumn(int c) const noexcept {
         return {(*this)(0, c), (*this)(1, c), (*this)(2, c), (*this)(3, c)};
@@ -62,10 +72,16 @@ struct Matrix4x4 {
         return {(*this)(r, 0), (*this)(r, 1), (*this)(r, 2), (*this)(r, 3)};
     }
     constexpr void SetColumn(int c, Vector4 v) noexcept {
-        (*this)(0, c) = v.x; (*this)(1, c) = v.y; (*this)(2, c) = v.z; (*this)(3, c) = v.w;
+        (*this)(0, c) = v.x;
+        (*this)(1, c) = v.y;
+        (*this)(2, c) = v.z;
+        (*this)(3, c) = v.w;
     }
     constexpr void SetRow(int r, Vector4 v) noexcept {
-        (*this)(r, 0) = v.x; (*this)(r, 1) = v.y; (*this)(r, 2) = v.z; (*this)(r, 3) = v.w;
+        (*this)(r, 0) = v.x;
+        (*this)(r, 1) = v.y;
+        (*this)(r, 2) = v.z;
+        (*this)(r, 3) = v.w;
     }
     // The translation part (column 3).
     [[nodiscard]] constexpr Vector3 GetPosition() const noexcept { return {m[12], m[13], m[14]}; }
@@ -86,8 +102,10 @@ struct Matrix4x4 {
                 m[2] * v.x + m[6] * v.y + m[10] * v.z};
     }
     [[nodiscard]] constexpr Vector4 Multiply(Vector4 v) const noexcept {
-        return {m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12] * v.w, m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13] * v.w,
-                m[2] * v.x + m[6] * v.y + m[10] * v.z + m[14] * v.w, m[3] * v.x + m[7] * v.y + m[11] * v.z + m[15] * v.w};
+        return {m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12] * v.w,
+                m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13] * v.w,
+                m[2] * v.x + m[6] * v.y + m[10] * v.z + m[14] * v.w,
+                m[3] * v.x + m[7] * v.y + m[11] * v.z + m[15] * v.w};
     }
 
     [[nodiscard]] float Determinant() const noexcept;
@@ -96,7 +114,8 @@ struct Matrix4x4 {
     [[nodiscard]] constexpr Matrix4x4 Transpose() const noexcept {
         Matrix4x4 t;
         for (int c = 0; c < 4; ++c)
-            for (int r = 0; r < 4; ++r) t.m[static_cast<std::size_t>(r * 4 + c)] = m[static_cast<std::size_t>(c * 4 + r)];
+            for (int r = 0; r < 4; ++r)
+                t.m[static_cast<std::size_t>(r * 4 + c)] = m[static_cast<std::size_t>(c * 4 + r)];
         return t;
     }
     [[nodiscard]] constexpr bool IsIdentity() const noexcept { return *this == Identity(); }
@@ -117,7 +136,9 @@ private:
     }
     return r;
 }
-[[nodiscard]] constexpr Vector4 operator*(const Matrix4x4& a, Vector4 v) noexcept { return a.Multiply(v); }
+[[nodiscard]] constexpr Vector4 operator*(const Matrix4x4& a, Vector4 v) noexcept {
+    return a.Multiply(v);
+}
 
 std::ostream& operator<<(std::ostream& os, const Matrix4x4& m);
 

@@ -16,9 +16,15 @@
 namespace Host {
 namespace {
 
-[[nodiscard]] Quaternion Scaled(Quaternion q, float s) noexcept { return {q.x * s, q.y * s, q.z * s, q.w * s}; }
-[[nodiscard]] Quaternion Sum(Quaternion a, Quaternion b) noexcept { return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w}; }
-[[nodiscard]] Quaternion Conjugate(Quaternion q) noexcept { return {-q.x, -q.y, -q.z, q.w}; }
+[[nodiscard]] Quaternion Scaled(Quaternion q, float s) noexcept {
+    return {q.x * s, q.y * s, q.z * s, q.w * s};
+}
+[[nodiscard]] Quaternion Sum(Quaternion a, Quaternion b) noexcept {
+    return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
+}
+[[nodiscard]] Quaternion Conjugate(Quaternion q) noexcept {
+    return {-q.x, -q.y, -q.z, q.w};
+}
 
 // Degrees to [0, 360), with -0 and anything that rounds up to 360 reported as 0.
 [[nodiscard]] float NormalizedDegrees(float radians) noexcept {
@@ -80,7 +86,8 @@ Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) noexcept {
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) noexcept {
     const Vector3 z = forward.Normalized();
     if (z == Vector3::Zero()) {
-        Log::Warning("Quaternion::LookRotation: the viewing vector is zero; answering the identity rotation.");
+        Log::Warning(
+            "Quaternion::LookRotation: the viewing vector is zero; answering the identity rotation.");
         return Identity();
     }
     Vector3 x = Vector3::Cross(up, z);
@@ -103,7 +110,8 @@ Vector3 Quaternion::EulerAngles() const noexcept {
     //   w - x = (cos a - sin a) cos(b + c)    y + z = (cos a - sin a) sin(b + c)
     // Reading b - c and b + c with atan2 from these sums avoids the asin of a matrix element, which
     // loses most of its precision near the poles x = +-90. For x in [-90, 90] both factors are >= 0,
-    // so their lengths p and m give a directly. The answer does not depend on the sign of q, nor on its length.
+    // so their lengths p and m give a directly. The answer does not depend on the sign of q, nor on its
+    // length.
     const float p = std::hypot(w + x, y - z);
     const float m = std::hypot(w - x, y + z);
     if (p == 0.0f && m == 0.0f) return Vector3::Zero();
@@ -113,14 +121,19 @@ Vector3 Quaternion::EulerAngles() const noexcept {
     // At a pole one of the two sums is only noise: there the y and z turns are about the same axis and
     // only their sum (x = -90) or difference (x = 90) is known. Put the whole turn into y and report z = 0.
     constexpr float kPole = 1e-6f;
-    if (m <= kPole * p) bPlusC = bMinusC;
-    else if (p <= kPole * m) bMinusC = bPlusC;
-    return {NormalizedDegrees(2.0f * a), NormalizedDegrees(bPlusC + bMinusC), NormalizedDegrees(bPlusC - bMinusC)};
+    if (m <= kPole * p)
+        bPlusC = bMinusC;
+    else if (p <= kPole * m)
+        bMinusC = bPlusC;
+    return {NormalizedDegrees(2.0f * a), NormalizedDegrees(bPlusC + bMinusC),
+            NormalizedDegrees(bPlusC - bMinusC)};
 }
 
 // [SECTION] Measures and normalisation
 
-float Quaternion::Magnitude() const noexcept { return std::sqrt(Dot(*this, *this)); }
+float Quaternion::Magnitude() const noexcept {
+    return std::sqrt(Dot(*this, *this));
+}
 
 Quaternion Quaternion::Normalize(Quaternion q) noexcept {
     const float magnitude = q.Magnitude();

@@ -29,7 +29,9 @@ struct Quaternion {
 
     // Rotation by the given angles in degrees: z about Z first, then x about X, then y about Y.
     [[nodiscard]] static Quaternion Euler(float xDegrees, float yDegrees, float zDegrees) noexcept;
-    [[nodiscard]] static Quaternion Euler(Vector3 degrees) noexcept { return Euler(degrees.x, degrees.y, degrees.z); }
+    [[nodiscard]] static Quaternion Euler(Vector3 degrees) noexcept {
+        return Euler(degrees.x, degrees.y, degrees.z);
+    }
     // The Euler angles of this rotation in degrees, each in [0, 360). At the poles (x = 90 or 270) the
     // z turn cannot be told from the y turn; it is reported as 0 and the whole turn goes into y.
     [[nodiscard]] Vector3 EulerAngles() const noexcept;
@@ -70,14 +72,23 @@ struct Quaternion {
     }
     [[nodiscard]] static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t) noexcept;
     // Turns from towards to by at most maxDegreesDelta, never past it (a negative delta turns away).
-    [[nodiscard]] static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta) noexcept;
+    [[nodiscard]] static Quaternion RotateTowards(Quaternion from, Quaternion to,
+                                                  float maxDegreesDelta) noexcept;
 
     // 0..3 are x, y, z, w; any other index logs an error and reads 0.
     [[nodiscard]] constexpr float& operator[](int i) noexcept {
-        return i == 0 ? x : i == 1 ? y : i == 2 ? z : i == 3 ? w : detail::OutOfRangeComponent("Quaternion", i, 4);
+        return i == 0   ? x
+               : i == 1 ? y
+               : i == 2 ? z
+               : i == 3 ? w
+                        : detail::OutOfRangeComponent("Quaternion", i, 4);
     }
     [[nodiscard]] constexpr float operator[](int i) const noexcept {
-        return i == 0 ? x : i == 1 ? y : i == 2 ? z : i == 3 ? w : detail::OutOfRangeComponent("Quaternion", i, 4);
+        return i == 0   ? x
+               : i == 1 ? y
+               : i == 2 ? z
+               : i == 3 ? w
+                        : detail::OutOfRangeComponent("Quaternion", i, 4);
     }
 
     // Exact componentwise equality: q and -q are the same rotation but compare unequal; compare rotations

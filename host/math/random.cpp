@@ -4,15 +4,14 @@ namespace Host {
 namespace {
 
 constexpr std::uint64_t kMultiplier = 6364136223846793005ULL;
-// pcg32's default stream; one fixed stream keeps a seed's sequence the same everywhere.
-constexpr std::uint64_t kStream = 0xda3e39cb94b95bdbULL;
 constexpr float kTwoPi = 2.0f * Mathf::PI;
 
 }  // namespace
 
-void Rng::Seed(std::uint64_t seed) noexcept {
+void Rng::Seed(std::uint64_t seed, std::uint64_t stream) noexcept {
+    // pcg32_srandom_r: the increment must be odd; the stream picks which one.
     state_ = 0;
-    increment_ = (kStream << 1u) | 1u;
+    increment_ = (stream << 1u) | 1u;
     (void)NextU32();
     state_ += seed;
     (void)NextU32();
@@ -82,7 +81,8 @@ Quaternion Rng::RotationUniform() noexcept {
     const float b = Value() * kTwoPi;
     const float s1 = Mathf::Sqrt(1.0f - u1);
     const float s2 = Mathf::Sqrt(u1);
-    return Quaternion::Normalize({s1 * Mathf::Sin(a), s1 * Mathf::Cos(a), s2 * Mathf::Sin(b), s2 * Mathf::Cos(b)});
+    return Quaternion::Normalize(
+        {s1 * Mathf::Sin(a), s1 * Mathf::Cos(a), s2 * Mathf::Sin(b), s2 * Mathf::Cos(b)});
 }
 
 Color Rng::ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax, float valueMin,

@@ -20,12 +20,14 @@ namespace Host {
 class Rng {
 public:
     static constexpr std::uint64_t kDefaultSeed = 0x853c49e6748fea9bULL;
+    // pcg32's default stream. Other streams give independent sequences for the same seed.
+    static constexpr std::uint64_t kDefaultStream = 0xda3e39cb94b95bdbULL;
 
     Rng() noexcept : Rng(kDefaultSeed) {}
-    explicit Rng(std::uint64_t seed) noexcept { Seed(seed); }
+    explicit Rng(std::uint64_t seed, std::uint64_t stream = kDefaultStream) noexcept { Seed(seed, stream); }
 
-    // Restarts the sequence: the same seed always gives the same values.
-    void Seed(std::uint64_t seed) noexcept;
+    // Restarts the sequence: the same seed (and stream) always gives the same values.
+    void Seed(std::uint64_t seed, std::uint64_t stream = kDefaultStream) noexcept;
 
     // 32 uniformly distributed bits.
     [[nodiscard]] std::uint32_t NextU32() noexcept;
@@ -45,19 +47,22 @@ public:
     [[nodiscard]] Quaternion RotationUniform() noexcept;
     // Colour from uniform hue, saturation, value and alpha in the given ranges (hue, saturation and value
     // default to 0..1, alpha to 1).
-    [[nodiscard]] Color ColorHSV() noexcept { return ColorHSV(0.0f, 1.0f, 0.0f, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f); }
+    [[nodiscard]] Color ColorHSV() noexcept {
+        return ColorHSV(0.0f, 1.0f, 0.0f, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f);
+    }
     [[nodiscard]] Color ColorHSV(float hueMin, float hueMax) noexcept {
         return ColorHSV(hueMin, hueMax, 0.0f, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f);
     }
-    [[nodiscard]] Color ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax) noexcept {
+    [[nodiscard]] Color ColorHSV(float hueMin, float hueMax, float saturationMin,
+                                 float saturationMax) noexcept {
         return ColorHSV(hueMin, hueMax, saturationMin, saturationMax, 0.0f, 1.0f, 1.0f, 1.0f);
     }
-    [[nodiscard]] Color ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax, float valueMin,
-                                 float valueMax) noexcept {
+    [[nodiscard]] Color ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax,
+                                 float valueMin, float valueMax) noexcept {
         return ColorHSV(hueMin, hueMax, saturationMin, saturationMax, valueMin, valueMax, 1.0f, 1.0f);
     }
-    [[nodiscard]] Color ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax, float valueMin,
-                                 float valueMax, float alphaMin, float alphaMax) noexcept;
+    [[nodiscard]] Color ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax,
+                                 float valueMin, float valueMax, float alphaMin, float alphaMax) noexcept;
 
     friend bool operator==(const Rng&, const Rng&) noexcept = default;
 
@@ -87,8 +92,11 @@ public:
     [[nodiscard]] static Vector3 OnUnitSphere() noexcept { return Generator().OnUnitSphere(); }
     [[nodiscard]] static Quaternion RotationUniform() noexcept { return Generator().RotationUniform(); }
     [[nodiscard]] static Color ColorHSV() noexcept { return Generator().ColorHSV(); }
-    [[nodiscard]] static Color ColorHSV(float hueMin, float hueMax) noexcept { return Generator().ColorHSV(hueMin, hueMax); }
-    [[nodiscard]] static Color ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax) noexcept {
+    [[nodiscard]] static Color ColorHSV(float hueMin, float hueMax) noexcept {
+        return Generator().ColorHSV(hueMin, hueMax);
+    }
+    [[nodiscard]] static Color ColorHSV(float hueMin, float hueMax, float saturationMin,
+                                        float saturationMax) noexcept {
         return Generator().ColorHSV(hueMin, hueMax, saturationMin, saturationMax);
     }
     [[nodiscard]] static Color ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax,
@@ -96,8 +104,10 @@ public:
         return Generator().ColorHSV(hueMin, hueMax, saturationMin, saturationMax, valueMin, valueMax);
     }
     [[nodiscard]] static Color ColorHSV(float hueMin, float hueMax, float saturationMin, float saturationMax,
-                                        float valueMin, float valueMax, float alphaMin, float alphaMax) noexcept {
-        return Generator().ColorHSV(hueMin, hueMax, saturationMin, saturationMax, valueMin, valueMax, alphaMin, alphaMax);
+                                        float valueMin, float valueMax, float alphaMin,
+                                        float alphaMax) noexcept {
+        return Generator().ColorHSV(hueMin, hueMax, saturationMin, saturationMax, valueMin, valueMax,
+                                    alphaMin, alphaMax);
     }
 };
 

@@ -19,7 +19,8 @@ struct Rect {
     constexpr Rect() noexcept = default;
     constexpr Rect(float x_, float y_, float width_, float height_) noexcept
         : x(x_), y(y_), width(width_), height(height_) {}
-    constexpr Rect(Vector2 position, Vector2 size) noexcept : x(position.x), y(position.y), width(size.x), height(size.y) {}
+    constexpr Rect(Vector2 position, Vector2 size) noexcept
+        : x(position.x), y(position.y), width(size.x), height(size.y) {}
 
     [[nodiscard]] static constexpr Rect Zero() noexcept { return {0.0f, 0.0f, 0.0f, 0.0f}; }
     [[nodiscard]] static constexpr Rect MinMaxRect(float xMin, float yMin, float xMax, float yMax) noexcept {
@@ -37,16 +38,39 @@ struct Rect {
     [[nodiscard]] constexpr Vector2 Max() const noexcept { return {XMax(), YMax()}; }
 
     // Edge setters keep the opposite edge where it is.
-    constexpr void SetXMin(float v) noexcept { const float xMax = XMax(); x = v; width = xMax - v; }
-    constexpr void SetYMin(float v) noexcept { const float yMax = YMax(); y = v; height = yMax - v; }
+    constexpr void SetXMin(float v) noexcept {
+        const float xMax = XMax();
+        x = v;
+        width = xMax - v;
+    }
+    constexpr void SetYMin(float v) noexcept {
+        const float yMax = YMax();
+        y = v;
+        height = yMax - v;
+    }
     constexpr void SetXMax(float v) noexcept { width = v - x; }
     constexpr void SetYMax(float v) noexcept { height = v - y; }
-    constexpr void SetMin(Vector2 v) noexcept { SetXMin(v.x); SetYMin(v.y); }
-    constexpr void SetMax(Vector2 v) noexcept { SetXMax(v.x); SetYMax(v.y); }
+    constexpr void SetMin(Vector2 v) noexcept {
+        SetXMin(v.x);
+        SetYMin(v.y);
+    }
+    constexpr void SetMax(Vector2 v) noexcept {
+        SetXMax(v.x);
+        SetYMax(v.y);
+    }
     // These move the rect and keep its size.
-    constexpr void SetPosition(Vector2 v) noexcept { x = v.x; y = v.y; }
-    constexpr void SetCenter(Vector2 c) noexcept { x = c.x - width * 0.5f; y = c.y - height * 0.5f; }
-    constexpr void SetSize(Vector2 s) noexcept { width = s.x; height = s.y; }
+    constexpr void SetPosition(Vector2 v) noexcept {
+        x = v.x;
+        y = v.y;
+    }
+    constexpr void SetCenter(Vector2 c) noexcept {
+        x = c.x - width * 0.5f;
+        y = c.y - height * 0.5f;
+    }
+    constexpr void SetSize(Vector2 s) noexcept {
+        width = s.x;
+        height = s.y;
+    }
 
     // The min edges are inside, the max edges outside, so rects that tile a plane never share a point.
     [[nodiscard]] constexpr bool Contains(Vector2 p) const noexcept {

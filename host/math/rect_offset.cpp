@@ -5,8 +5,8 @@
 namespace Host {
 
 std::ostream& operator<<(std::ostream& os, const RectOffset& o) {
-    return os << "RectOffset(left " << o.left << ", right " << o.right << ", top " << o.top << ", bottom " << o.bottom
-              << ')';
+    return os << "RectOffset(left " << o.left << ", right " << o.right << ", top " << o.top << ", bottom "
+              << o.bottom << ')';
 }
 
 }  // namespace Host

@@ -29,13 +29,13 @@ public:
 
     // The rect grown by these borders.
     [[nodiscard]] constexpr Rect Add(Rect r) const noexcept {
-        return {r.x - static_cast<float>(left), r.y - static_cast<float>(top), r.width + static_cast<float>(Horizontal()),
-                r.height + static_cast<float>(Vertical())};
+        return {r.x - static_cast<float>(left), r.y - static_cast<float>(top),
+                r.width + static_cast<float>(Horizontal()), r.height + static_cast<float>(Vertical())};
     }
     // The rect shrunk by these borders.
     [[nodiscard]] constexpr Rect Remove(Rect r) const noexcept {
-        return {r.x + static_cast<float>(left), r.y + static_cast<float>(top), r.width - static_cast<float>(Horizontal()),
-                r.height - static_cast<float>(Vertical())};
+        return {r.x + static_cast<float>(left), r.y + static_cast<float>(top),
+                r.width - static_cast<float>(Horizontal()), r.height - static_cast<float>(Vertical())};
     }
 
     friend constexpr bool operator==(const RectOffset&, const RectOffset&) noexcept = default;

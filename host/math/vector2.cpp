@@ -9,9 +9,13 @@ Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDistanceD
     return detail::MoveTowards(current, target, maxDistanceDelta);
 }
 
-Vector2 Vector2::ClampMagnitude(Vector2 v, float maxLength) noexcept { return detail::ClampMagnitude(v, maxLength); }
+Vector2 Vector2::ClampMagnitude(Vector2 v, float maxLength) noexcept {
+    return detail::ClampMagnitude(v, maxLength);
+}
 
-float Vector2::Angle(Vector2 from, Vector2 to) noexcept { return Mathf::Abs(SignedAngle(from, to)); }
+float Vector2::Angle(Vector2 from, Vector2 to) noexcept {
+    return Mathf::Abs(SignedAngle(from, to));
+}
 
 float Vector2::SignedAngle(Vector2 from, Vector2 to) noexcept {
     // atan2 of the cross and dot products keeps full precision for small angles, where acos of the

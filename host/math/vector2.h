@@ -33,7 +33,10 @@ struct Vector2 {
         return m > kEpsilon ? Vector2(x / m, y / m) : Zero();
     }
     void Normalize() noexcept { *this = Normalized(); }
-    constexpr void Set(float x_, float y_) noexcept { x = x_; y = y_; }
+    constexpr void Set(float x_, float y_) noexcept {
+        x = x_;
+        y = y_;
+    }
 
     // 0 is x, 1 is y; any other index logs an error and reads 0.
     [[nodiscard]] constexpr float& operator[](int i) noexcept {
@@ -44,7 +47,9 @@ struct Vector2 {
     }
 
     [[nodiscard]] static constexpr float Dot(Vector2 a, Vector2 b) noexcept { return a.x * b.x + a.y * b.y; }
-    [[nodiscard]] static float Distance(Vector2 a, Vector2 b) noexcept { return Vector2(a.x - b.x, a.y - b.y).Magnitude(); }
+    [[nodiscard]] static float Distance(Vector2 a, Vector2 b) noexcept {
+        return Vector2(a.x - b.x, a.y - b.y).Magnitude();
+    }
     // t is clamped to 0..1.
     [[nodiscard]] static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) noexcept {
         return LerpUnclamped(a, b, Mathf::Clamp01(t));
@@ -53,8 +58,11 @@ struct Vector2 {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
     }
     // Moves current towards target by at most maxDistanceDelta, never past it.
-    [[nodiscard]] static Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta) noexcept;
-    [[nodiscard]] static constexpr Vector2 Scale(Vector2 a, Vector2 b) noexcept { return {a.x * b.x, a.y * b.y}; }
+    [[nodiscard]] static Vector2 MoveTowards(Vector2 current, Vector2 target,
+                                             float maxDistanceDelta) noexcept;
+    [[nodiscard]] static constexpr Vector2 Scale(Vector2 a, Vector2 b) noexcept {
+        return {a.x * b.x, a.y * b.y};
+    }
     [[nodiscard]] static constexpr Vector2 Min(Vector2 a, Vector2 b) noexcept {
         return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)};
     }
@@ -70,21 +78,44 @@ struct Vector2 {
     // Rotated 90 degrees counter-clockwise: (-y, x).
     [[nodiscard]] static constexpr Vector2 Perpendicular(Vector2 v) noexcept { return {-v.y, v.x}; }
 
-    constexpr Vector2& operator+=(Vector2 o) noexcept { x += o.x; y += o.y; return *this; }
-    constexpr Vector2& operator-=(Vector2 o) noexcept { x -= o.x; y -= o.y; return *this; }
-    constexpr Vector2& operator*=(float s) noexcept { x *= s; y *= s; return *this; }
-    constexpr Vector2& operator/=(float s) noexcept { x /= s; y /= s; return *this; }
-
     friend constexpr bool operator==(Vector2, Vector2) noexcept = default;
 };
 
-[[nodiscard]] constexpr Vector2 operator+(Vector2 a, Vector2 b) noexcept { return {a.x + b.x, a.y + b.y}; }
-[[nodiscard]] constexpr Vector2 operator-(Vector2 a, Vector2 b) noexcept { return {a.x - b.x, a.y - b.y}; }
-[[nodiscard]] constexpr Vector2 operator+(Vector2 v) noexcept { return v; }
-[[nodiscard]] constexpr Vector2 operator-(Vector2 v) noexcept { return {-v.x, -v.y}; }
-[[nodiscard]] constexpr Vector2 operator*(Vector2 v, float s) noexcept { return {v.x * s, v.y * s}; }
-[[nodiscard]] constexpr Vector2 operator*(float s, Vector2 v) noexcept { return {v.x * s, v.y * s}; }
-[[nodiscard]] constexpr Vector2 operator/(Vector2 v, float s) noexcept { return {v.x / s, v.y / s}; }
+[[nodiscard]] constexpr Vector2 operator+(Vector2 a, Vector2 b) noexcept {
+    return {a.x + b.x, a.y + b.y};
+}
+[[nodiscard]] constexpr Vector2 operator-(Vector2 a, Vector2 b) noexcept {
+    return {a.x - b.x, a.y - b.y};
+}
+[[nodiscard]] constexpr Vector2 operator+(Vector2 v) noexcept {
+    return v;
+}
+[[nodiscard]] constexpr Vector2 operator-(Vector2 v) noexcept {
+    return {-v.x, -v.y};
+}
+[[nodiscard]] constexpr Vector2 operator*(Vector2 v, float s) noexcept {
+    return {v.x * s, v.y * s};
+}
+[[nodiscard]] constexpr Vector2 operator*(float s, Vector2 v) noexcept {
+    return {v.x * s, v.y * s};
+}
+[[nodiscard]] constexpr Vector2 operator/(Vector2 v, float s) noexcept {
+    return {v.x / s, v.y / s};
+}
+
+// Compound assignment, written once through the binary operators above.
+constexpr Vector2& operator+=(Vector2& a, Vector2 b) noexcept {
+    return a = a + b;
+}
+constexpr Vector2& operator-=(Vector2& a, Vector2 b) noexcept {
+    return a = a - b;
+}
+constexpr Vector2& operator*=(Vector2& a, float b) noexcept {
+    return a = a * b;
+}
+constexpr Vector2& operator/=(Vector2& a, float b) noexcept {
+    return a = a / b;
+}
 
 std::ostream& operator<<(std::ostream& os, Vector2 v);
 

@@ -9,7 +9,9 @@ Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistanceD
     return detail::MoveTowards(current, target, maxDistanceDelta);
 }
 
-Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) noexcept { return detail::ClampMagnitude(v, maxLength); }
+Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) noexcept {
+    return detail::ClampMagnitude(v, maxLength);
+}
 
 float Vector3::Angle(Vector3 from, Vector3 to) noexcept {
     // atan2 of the cross and dot products keeps full precision for small angles, where acos of the
@@ -27,7 +29,9 @@ Vector3 Vector3::Project(Vector3 v, Vector3 onNormal) noexcept {
     return onNormal * (Dot(v, onNormal) / sqrMagnitude);
 }
 
-Vector3 Vector3::ProjectOnPlane(Vector3 v, Vector3 planeNormal) noexcept { return v - Project(v, planeNormal); }
+Vector3 Vector3::ProjectOnPlane(Vector3 v, Vector3 planeNormal) noexcept {
+    return v - Project(v, planeNormal);
+}
 
 std::ostream& operator<<(std::ostream& os, Vector3 v) {
     detail::WriteFloats(os, "", {v.x, v.y, v.z});

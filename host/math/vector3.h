@@ -43,7 +43,11 @@ struct Vector3 {
     }
     void Normalize() noexcept { *this = Normalized(); }
     [[nodiscard]] static Vector3 Normalize(Vector3 v) noexcept { return v.Normalized(); }
-    constexpr void Set(float x_, float y_, float z_) noexcept { x = x_; y = y_; z = z_; }
+    constexpr void Set(float x_, float y_, float z_) noexcept {
+        x = x_;
+        y = y_;
+        z = z_;
+    }
 
     // 0 is x, 1 is y, 2 is z; any other index logs an error and reads 0.
     [[nodiscard]] constexpr float& operator[](int i) noexcept {
@@ -53,7 +57,9 @@ struct Vector3 {
         return i == 0 ? x : i == 1 ? y : i == 2 ? z : detail::OutOfRangeComponent("Vector3", i, 3);
     }
 
-    [[nodiscard]] static constexpr float Dot(Vector3 a, Vector3 b) noexcept { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    [[nodiscard]] static constexpr float Dot(Vector3 a, Vector3 b) noexcept {
+        return a.x * b.x + a.y * b.y + a.z * b.z;
+    }
     [[nodiscard]] static constexpr Vector3 Cross(Vector3 a, Vector3 b) noexcept {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
@@ -68,8 +74,11 @@ struct Vector3 {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
     }
     // Moves current towards target by at most maxDistanceDelta, never past it.
-    [[nodiscard]] static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) noexcept;
-    [[nodiscard]] static constexpr Vector3 Scale(Vector3 a, Vector3 b) noexcept { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    [[nodiscard]] static Vector3 MoveTowards(Vector3 current, Vector3 target,
+                                             float maxDistanceDelta) noexcept;
+    [[nodiscard]] static constexpr Vector3 Scale(Vector3 a, Vector3 b) noexcept {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
     [[nodiscard]] static constexpr Vector3 Min(Vector3 a, Vector3 b) noexcept {
         return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};
     }
@@ -92,21 +101,44 @@ struct Vector3 {
         return {f * normal.x + v.x, f * normal.y + v.y, f * normal.z + v.z};
     }
 
-    constexpr Vector3& operator+=(Vector3 o) noexcept { x += o.x; y += o.y; z += o.z; return *this; }
-    constexpr Vector3& operator-=(Vector3 o) noexcept { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    constexpr Vector3& operator*=(float s) noexcept { x *= s; y *= s; z *= s; return *this; }
-    constexpr Vector3& operator/=(float s) noexcept { x /= s; y /= s; z /= s; return *this; }
-
     friend constexpr bool operator==(Vector3, Vector3) noexcept = default;
 };
 
-[[nodiscard]] constexpr Vector3 operator+(Vector3 a, Vector3 b) noexcept { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-[[nodiscard]] constexpr Vector3 operator-(Vector3 a, Vector3 b) noexcept { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-[[nodiscard]] constexpr Vector3 operator+(Vector3 v) noexcept { return v; }
-[[nodiscard]] constexpr Vector3 operator-(Vector3 v) noexcept { return {-v.x, -v.y, -v.z}; }
-[[nodiscard]] constexpr Vector3 operator*(Vector3 v, float s) noexcept { return {v.x * s, v.y * s, v.z * s}; }
-[[nodiscard]] constexpr Vector3 operator*(float s, Vector3 v) noexcept { return {v.x * s, v.y * s, v.z * s}; }
-[[nodiscard]] constexpr Vector3 operator/(Vector3 v, float s) noexcept { return {v.x / s, v.y / s, v.z / s}; }
+[[nodiscard]] constexpr Vector3 operator+(Vector3 a, Vector3 b) noexcept {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+[[nodiscard]] constexpr Vector3 operator-(Vector3 a, Vector3 b) noexcept {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+[[nodiscard]] constexpr Vector3 operator+(Vector3 v) noexcept {
+    return v;
+}
+[[nodiscard]] constexpr Vector3 operator-(Vector3 v) noexcept {
+    return {-v.x, -v.y, -v.z};
+}
+[[nodiscard]] constexpr Vector3 operator*(Vector3 v, float s) noexcept {
+    return {v.x * s, v.y * s, v.z * s};
+}
+[[nodiscard]] constexpr Vector3 operator*(float s, Vector3 v) noexcept {
+    return {v.x * s, v.y * s, v.z * s};
+}
+[[nodiscard]] constexpr Vector3 operator/(Vector3 v, float s) noexcept {
+    return {v.x / s, v.y / s, v.z / s};
+}
+
+// Compound assignment, written once through the binary operators above.
+constexpr Vector3& operator+=(Vector3& a, Vector3 b) noexcept {
+    return a = a + b;
+}
+constexpr Vector3& operator-=(Vector3& a, Vector3 b) noexcept {
+    return a = a - b;
+}
+constexpr Vector3& operator*=(Vector3& a, float b) noexcept {
+    return a = a * b;
+}
+constexpr Vector3& operator/=(Vector3& a, float b) noexcept {
+    return a = a / b;
+}
 
 std::ostream& operator<<(std::ostream& os, Vector3 v);
 

@@ -9,7 +9,9 @@ Vector4 Vector4::MoveTowards(Vector4 current, Vector4 target, float maxDistanceD
     return detail::MoveTowards(current, target, maxDistanceDelta);
 }
 
-Vector4 Vector4::ClampMagnitude(Vector4 v, float maxLength) noexcept { return detail::ClampMagnitude(v, maxLength); }
+Vector4 Vector4::ClampMagnitude(Vector4 v, float maxLength) noexcept {
+    return detail::ClampMagnitude(v, maxLength);
+}
 
 std::ostream& operator<<(std::ostream& os, Vector4 v) {
     detail::WriteFloats(os, "", {v.x, v.y, v.z, v.w});

@@ -40,14 +40,27 @@ struct Vector4 {
         return m > kEpsilon ? Vector4(x / m, y / m, z / m, w / m) : Zero();
     }
     void Normalize() noexcept { *this = Normalized(); }
-    constexpr void Set(float x_, float y_, float z_, float w_) noexcept { x = x_; y = y_; z = z_; w = w_; }
+    constexpr void Set(float x_, float y_, float z_, float w_) noexcept {
+        x = x_;
+        y = y_;
+        z = z_;
+        w = w_;
+    }
 
     // 0 is x, 1 is y, 2 is z, 3 is w; any other index logs an error and reads 0.
     [[nodiscard]] constexpr float& operator[](int i) noexcept {
-        return i == 0 ? x : i == 1 ? y : i == 2 ? z : i == 3 ? w : detail::OutOfRangeComponent("Vector4", i, 4);
+        return i == 0   ? x
+               : i == 1 ? y
+               : i == 2 ? z
+               : i == 3 ? w
+                        : detail::OutOfRangeComponent("Vector4", i, 4);
     }
     [[nodiscard]] constexpr float operator[](int i) const noexcept {
-        return i == 0 ? x : i == 1 ? y : i == 2 ? z : i == 3 ? w : detail::OutOfRangeComponent("Vector4", i, 4);
+        return i == 0   ? x
+               : i == 1 ? y
+               : i == 2 ? z
+               : i == 3 ? w
+                        : detail::OutOfRangeComponent("Vector4", i, 4);
     }
 
     [[nodiscard]] static constexpr float Dot(Vector4 a, Vector4 b) noexcept {
@@ -64,7 +77,8 @@ struct Vector4 {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
     }
     // Moves current towards target by at most maxDistanceDelta, never past it.
-    [[nodiscard]] static Vector4 MoveTowards(Vector4 current, Vector4 target, float maxDistanceDelta) noexcept;
+    [[nodiscard]] static Vector4 MoveTowards(Vector4 current, Vector4 target,
+                                             float maxDistanceDelta) noexcept;
     [[nodiscard]] static constexpr Vector4 Scale(Vector4 a, Vector4 b) noexcept {
         return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w};
     }
@@ -77,21 +91,44 @@ struct Vector4 {
     // The same direction, shortened to maxLength when longer.
     [[nodiscard]] static Vector4 ClampMagnitude(Vector4 v, float maxLength) noexcept;
 
-    constexpr Vector4& operator+=(Vector4 o) noexcept { x += o.x; y += o.y; z += o.z; w += o.w; return *this; }
-    constexpr Vector4& operator-=(Vector4 o) noexcept { x -= o.x; y -= o.y; z -= o.z; w -= o.w; return *this; }
-    constexpr Vector4& operator*=(float s) noexcept { x *= s; y *= s; z *= s; w *= s; return *this; }
-    constexpr Vector4& operator/=(float s) noexcept { x /= s; y /= s; z /= s; w /= s; return *this; }
-
     friend constexpr bool operator==(Vector4, Vector4) noexcept = default;
 };
 
-[[nodiscard]] constexpr Vector4 operator+(Vector4 a, Vector4 b) noexcept { return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w}; }
-[[nodiscard]] constexpr Vector4 operator-(Vector4 a, Vector4 b) noexcept { return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w}; }
-[[nodiscard]] constexpr Vector4 operator+(Vector4 v) noexcept { return v; }
-[[nodiscard]] constexpr Vector4 operator-(Vector4 v) noexcept { return {-v.x, -v.y, -v.z, -v.w}; }
-[[nodiscard]] constexpr Vector4 operator*(Vector4 v, float s) noexcept { return {v.x * s, v.y * s, v.z * s, v.w * s}; }
-[[nodiscard]] constexpr Vector4 operator*(float s, Vector4 v) noexcept { return {v.x * s, v.y * s, v.z * s, v.w * s}; }
-[[nodiscard]] constexpr Vector4 operator/(Vector4 v, float s) noexcept { return {v.x / s, v.y / s, v.z / s, v.w / s}; }
+[[nodiscard]] constexpr Vector4 operator+(Vector4 a, Vector4 b) noexcept {
+    return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
+}
+[[nodiscard]] constexpr Vector4 operator-(Vector4 a, Vector4 b) noexcept {
+    return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
+}
+[[nodiscard]] constexpr Vector4 operator+(Vector4 v) noexcept {
+    return v;
+}
+[[nodiscard]] constexpr Vector4 operator-(Vector4 v) noexcept {
+    return {-v.x, -v.y, -v.z, -v.w};
+}
+[[nodiscard]] constexpr Vector4 operator*(Vector4 v, float s) noexcept {
+    return {v.x * s, v.y * s, v.z * s, v.w * s};
+}
+[[nodiscard]] constexpr Vector4 operator*(float s, Vector4 v) noexcept {
+    return {v.x * s, v.y * s, v.z * s, v.w * s};
+}
+[[nodiscard]] constexpr Vector4 operator/(Vector4 v, float s) noexcept {
+    return {v.x / s, v.y / s, v.z / s, v.w / s};
+}
+
+// Compound assignment, written once through the binary operators above.
+constexpr Vector4& operator+=(Vector4& a, Vector4 b) noexcept {
+    return a = a + b;
+}
+constexpr Vector4& operator-=(Vector4& a, Vector4 b) noexcept {
+    return a = a - b;
+}
+constexpr Vector4& operator*=(Vector4& a, float b) noexcept {
+    return a = a * b;
+}
+constexpr Vector4& operator/=(Vector4& a, float b) noexcept {
+    return a = a / b;
+}
 
 std::ostream& operator<<(std::ostream& os, Vector4 v);
 

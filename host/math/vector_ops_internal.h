@@ -9,7 +9,8 @@ template <class V>
 [[nodiscard]] V MoveTowards(V current, V target, float maxDistanceDelta) noexcept {
     const V delta = target - current;
     const float sqrDistance = delta.SqrMagnitude();
-    if (sqrDistance == 0.0f || (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta))
+    if (sqrDistance == 0.0f ||
+        (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta))
         return target;
     return current + delta * (maxDistanceDelta / Mathf::Sqrt(sqrDistance));
 }
