@@ -43,7 +43,10 @@ public:
     Delegate& operator=(Delegate&&) noexcept = default;
 
     // Adds any callable; answers an id that removes exactly this entry.
-    ListenerId Add(Fn fn) {
+    template <class F, class = std::enable_if_t<std::is_invocable_v<F&, Args...> &&
+                                                !std::is_same_v<std::decay_t<F>, void (*)(Args...)>>>
+    ListenerId Add(F&& callable) {
+        Fn fn(std::forward<F>(callable));
         if (!fn) return 0;
         Entry e;
         e.id = NextId();
@@ -125,8 +128,9 @@ public:
     }
     void operator()(Args... args) const { Invoke(args...); }
 
-    Delegate& operator+=(Fn fn) {
-        Add(std::move(fn));
+    template <class F>
+    Delegate& operator+=(F&& callable) {
+        Add(std::forward<F>(callable));
         return *this;
     }
 
