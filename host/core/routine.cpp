@@ -9,6 +9,7 @@
 #include <array>
 #include <exception>
 #include <new>
+#include <unordered_map>
 
 #include "host/core/component.h"
 #include "host/core/log.h"
@@ -123,18 +124,22 @@ constexpr uint32_t kNone = 0xFFFFFFFFu;
 }
 
 struct RoutineScheduler::Record {
+    // Hot fields first: a frame pass reads these for every waiting routine.
     Routine::Handle handle;
-    Behaviour* owner = nullptr;  // cleared before the owner goes (StopAllOf)
     uint32_t generation = 1;
-    Entry parent{kNone, 0};  // the routine that awaits this one as nested
-    Entry child{kNone, 0};   // the nested routine this one awaits
-    std::vector<Entry> joiners;
-    int32_t prevOwned = -1, nextOwned = -1;
-    uint64_t queuedFrame = 0, queuedFixed = 0;
-    double wakeAt = 0;
+    detail::WaitKind kind = detail::WaitKind::None;  // copy of the promise's, so the pass need not touch the frame
     bool active = false;
     bool executing = false;
     bool stopRequested = false;
+    bool hasJoiners = false;
+    uint64_t queuedFrame = 0;
+    double wakeAt = 0;
+    // Cold fields.
+    Behaviour* owner = nullptr;  // cleared before the owner goes (StopAllOf)
+    int32_t prevOwned = -1, nextOwned = -1;
+    Entry parent{kNone, 0};  // the routine that awaits this one as nested
+    Entry child{kNone, 0};   // the nested routine this one awaits
+    uint64_t queuedFixed = 0;
 };
 
 RoutineScheduler::RoutineScheduler() { Schedulers().push_back(this); }
@@ -161,7 +166,8 @@ uint32_t RoutineScheduler::NewRecord(Routine::Handle h, Behaviour* owner, uint32
     r.stopRequested = false;
     r.parent = parent == kNone ? Entry{kNone, 0} : Entry{parent, records_[parent].generation};
     r.child = {kNone, 0};
-    r.joiners.clear();
+    r.hasJoiners = false;
+    r.kind = detail::WaitKind::None;
     ++running_;
     Link(index, owner);
     return index;
@@ -234,6 +240,7 @@ void RoutineScheduler::File(uint32_t index) {
     Record& r = records_[index];
     auto& promise = r.handle.promise();
     r.queuedFrame = clock_.frame;
+    r.kind = promise.waitKind;
     Entry self{index, r.generation};
     switch (promise.waitKind) {
         case detail::WaitKind::GameSeconds:
@@ -263,7 +270,8 @@ void RoutineScheduler::File(uint32_t index) {
             Entry target{promise.joinIndex, promise.joinGeneration};
             if (target.index < records_.size() && records_[target.index].active &&
                 records_[target.index].generation == target.generation && target.index != index) {
-                records_[target.index].joiners.push_back(self);
+                records_[target.index].hasJoiners = true;
+                joiners_[target.index].push_back(self);
             } else {
                 frameList_.push_back(self);  // already over: go on next frame
             }
@@ -282,14 +290,19 @@ void RoutineScheduler::File(uint32_t index) {
 bool RoutineScheduler::Due(const Record& r) const {
     // A wait that began in this frame ends in a later one.
     if (r.queuedFrame >= clock_.frame) return false;
-    const auto& promise = r.handle.promise();
     // Small tolerance: sixty frames of 1/60 s make one second.
     constexpr double kEpsilon = 1e-6;
-    switch (promise.waitKind) {
+    switch (r.kind) {
         case detail::WaitKind::GameSeconds: return clock_.gameTime + kEpsilon >= r.wakeAt;
         case detail::WaitKind::RealSeconds: return clock_.realTime + kEpsilon >= r.wakeAt;
-        case detail::WaitKind::Until: return !promise.predicate || promise.predicate();
-        case detail::WaitKind::While: return !promise.predicate || !promise.predicate();
+        case detail::WaitKind::Until: {
+            const auto& promise = r.handle.promise();
+            return !promise.predicate || promise.predicate();
+        }
+        case detail::WaitKind::While: {
+            const auto& promise = r.handle.promise();
+            return !promise.predicate || !promise.predicate();
+        }
         default: return true;
     }
 }
@@ -360,8 +373,15 @@ void RoutineScheduler::Destroy(uint32_t index) {
 void RoutineScheduler::Finish(uint32_t index) {
     Entry parent = records_[index].parent;
     Entry child = records_[index].child;
-    std::vector<Entry> joiners = std::move(records_[index].joiners);
-    records_[index].joiners.clear();
+    std::vector<Entry> joiners;
+    if (records_[index].hasJoiners) {
+        auto it = joiners_.find(index);
+        if (it != joiners_.end()) {
+            joiners = std::move(it->second);
+            joiners_.erase(it);
+        }
+        records_[index].hasJoiners = false;
+    }
     // A nested routine goes with the routine that awaits it.
     if (child.index != kNone && child.index < records_.size() && records_[child.index].active &&
         records_[child.index].generation == child.generation) {

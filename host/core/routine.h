@@ -29,6 +29,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 namespace Host {
@@ -228,6 +229,7 @@ private:
     void ResumeList(std::vector<Entry>& list, std::vector<Entry>& scratch);
 
     std::vector<Record> records_;
+    std::unordered_map<uint32_t, std::vector<Entry>> joiners_;  // routines waiting for another to end (rare)
     std::vector<uint32_t> free_;
     std::vector<Entry> frameList_, frameScratch_;
     std::vector<Entry> endOfFrame_, endScratch_;

@@ -1,0 +1,64 @@
+// Host core: per-frame cost of behaviour updates and routine resumption.
+
+#include <benchmark/benchmark.h>
+
+#include "host/host.h"
+
+namespace {
+
+struct Empty : Host::Behaviour {
+    void Update() override {}
+};
+
+// A frame of N behaviours with an empty Update; time per behaviour update.
+void BM_BehaviourUpdate(benchmark::State& state) {
+    Host::Engine engine;
+    Host::Log::SetConsoleEnabled(false);
+    const int n = static_cast<int>(state.range(0));
+    for (int i = 0; i < n; ++i) Host::GameObject::Create("b")->AddComponent<Empty>();
+    engine.Step(0.0f);  // runs the Starts
+    for (auto _ : state) engine.Step(0.0f);
+    state.SetItemsProcessed(state.iterations() * n);
+    Host::Log::SetConsoleEnabled(true);
+}
+BENCHMARK(BM_BehaviourUpdate)->Arg(10000);
+
+struct Host_ : Host::Behaviour {};
+
+Host::Routine Forever(uint64_t* counter) {
+    for (;;) {
+        ++*counter;
+        co_await Host::NextFrame();
+    }
+}
+
+// A frame resuming N routines that wait for the next frame; time per resumption.
+void BM_RoutineResume(benchmark::State& state) {
+    Host::Engine engine;
+    const int n = static_cast<int>(state.range(0));
+    auto* owner = Host::GameObject::Create("owner")->AddComponent<Host_>();
+    uint64_t counter = 0;
+    for (int i = 0; i < n; ++i) owner->StartRoutine(Forever(&counter));
+    engine.Step(0.016f);
+    for (auto _ : state) engine.Step(0.016f);
+    benchmark::DoNotOptimize(counter);
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_RoutineResume)->Arg(100000);
+
+// Start and finish a routine from a warm frame pool; time per routine.
+Host::Routine Once(uint64_t* counter) {
+    ++*counter;
+    co_return;
+}
+void BM_RoutineStart(benchmark::State& state) {
+    Host::Engine engine;
+    auto* owner = Host::GameObject::Create("owner")->AddComponent<Host_>();
+    uint64_t counter = 0;
+    for (auto _ : state) owner->StartRoutine(Once(&counter));
+    benchmark::DoNotOptimize(counter);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RoutineStart);
+
+}  // namespace
