@@ -123,18 +123,22 @@ namespace {
 constexpr uint32_t kNone = 0xFFFFFFFFu;
 }
 
+// Hot fields: a frame pass reads these for every waiting routine, so they are packed apart from the
+// rest (32 bytes a routine).
 struct RoutineScheduler::Record {
-    // Hot fields first: a frame pass reads these for every waiting routine.
     Routine::Handle handle;
     uint32_t generation = 1;
-    detail::WaitKind kind = detail::WaitKind::None;  // copy of the promise's, so the pass need not touch the frame
+    detail::WaitKind kind = detail::WaitKind::None;  // copy of the promise's: the pass need not touch the frame
     bool active = false;
     bool executing = false;
     bool stopRequested = false;
     bool hasJoiners = false;
     uint64_t queuedFrame = 0;
     double wakeAt = 0;
-    // Cold fields.
+};
+
+// Cold fields, parallel to the records.
+struct RoutineScheduler::Cold {
     Behaviour* owner = nullptr;  // cleared before the owner goes (StopAllOf)
     int32_t prevOwned = -1, nextOwned = -1;
     Entry parent{kNone, 0};  // the routine that awaits this one as nested
@@ -150,6 +154,12 @@ RoutineScheduler::~RoutineScheduler() {
     std::erase(list, this);
 }
 
+bool RoutineScheduler::Alive(Entry e) const noexcept {
+    if (e.index >= records_.size()) return false;
+    const Record& r = records_[e.index];
+    return r.active && r.generation == e.generation;
+}
+
 uint32_t RoutineScheduler::NewRecord(Routine::Handle h, Behaviour* owner, uint32_t parent) {
     uint32_t index;
     if (!free_.empty()) {
@@ -158,40 +168,42 @@ uint32_t RoutineScheduler::NewRecord(Routine::Handle h, Behaviour* owner, uint32
     } else {
         index = static_cast<uint32_t>(records_.size());
         records_.emplace_back();
+        cold_.emplace_back();
     }
     Record& r = records_[index];
     r.handle = h;
     r.active = true;
     r.executing = false;
     r.stopRequested = false;
-    r.parent = parent == kNone ? Entry{kNone, 0} : Entry{parent, records_[parent].generation};
-    r.child = {kNone, 0};
     r.hasJoiners = false;
     r.kind = detail::WaitKind::None;
+    Cold& c = cold_[index];
+    c.parent = parent == kNone ? Entry{kNone, 0} : Entry{parent, records_[parent].generation};
+    c.child = {kNone, 0};
     ++running_;
     Link(index, owner);
     return index;
 }
 
 void RoutineScheduler::Link(uint32_t index, Behaviour* owner) {
-    Record& r = records_[index];
-    r.owner = owner;
-    r.prevOwned = -1;
-    r.nextOwned = -1;
+    Cold& c = cold_[index];
+    c.owner = owner;
+    c.prevOwned = -1;
+    c.nextOwned = -1;
     if (!owner) return;
-    r.nextOwned = owner->firstRoutine_;
-    if (owner->firstRoutine_ >= 0) records_[static_cast<size_t>(owner->firstRoutine_)].prevOwned = static_cast<int32_t>(index);
+    c.nextOwned = owner->firstRoutine_;
+    if (owner->firstRoutine_ >= 0) cold_[static_cast<size_t>(owner->firstRoutine_)].prevOwned = static_cast<int32_t>(index);
     owner->firstRoutine_ = static_cast<int32_t>(index);
 }
 
 void RoutineScheduler::Unlink(uint32_t index) {
-    Record& r = records_[index];
-    if (!r.owner) return;
-    if (r.prevOwned >= 0) records_[static_cast<size_t>(r.prevOwned)].nextOwned = r.nextOwned;
-    else r.owner->firstRoutine_ = r.nextOwned;
-    if (r.nextOwned >= 0) records_[static_cast<size_t>(r.nextOwned)].prevOwned = r.prevOwned;
-    r.owner = nullptr;
-    r.prevOwned = r.nextOwned = -1;
+    Cold& c = cold_[index];
+    if (!c.owner) return;
+    if (c.prevOwned >= 0) cold_[static_cast<size_t>(c.prevOwned)].nextOwned = c.nextOwned;
+    else c.owner->firstRoutine_ = c.nextOwned;
+    if (c.nextOwned >= 0) cold_[static_cast<size_t>(c.nextOwned)].prevOwned = c.prevOwned;
+    c.owner = nullptr;
+    c.prevOwned = c.nextOwned = -1;
 }
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Behaviour* owner) {
@@ -211,21 +223,21 @@ bool RoutineScheduler::IsRunning(const RoutineHandle& handle) const noexcept {
 
 int RoutineScheduler::CountOf(const Behaviour* owner) const noexcept {
     int n = 0;
-    for (int32_t i = owner ? owner->firstRoutine_ : -1; i >= 0; i = records_[static_cast<size_t>(i)].nextOwned) ++n;
+    for (int32_t i = owner ? owner->firstRoutine_ : -1; i >= 0; i = cold_[static_cast<size_t>(i)].nextOwned) ++n;
     return n;
 }
 
 void RoutineScheduler::Step(uint32_t index) {
+    Behaviour* owner = cold_[index].owner;
     {
         Record& r = records_[index];
         r.executing = true;
         r.handle.promise().waitKind = detail::WaitKind::None;
-        Behaviour* owner = r.owner;
+        // The owner counts as busy while its routine runs, so destroying it from inside is deferred.
         if (owner) ++static_cast<Component*>(owner)->executing_;
         Routine::Handle h = r.handle;
         h.resume();  // may start routines: `r` may be stale from here on
-        if (owner && records_[index].owner == owner) --static_cast<Component*>(owner)->executing_;
-        else if (owner) --static_cast<Component*>(owner)->executing_;
+        if (owner) --static_cast<Component*>(owner)->executing_;
     }
     Record& r = records_[index];
     r.executing = false;
@@ -242,7 +254,7 @@ void RoutineScheduler::File(uint32_t index) {
     r.queuedFrame = clock_.frame;
     r.kind = promise.waitKind;
     Entry self{index, r.generation};
-    switch (promise.waitKind) {
+    switch (r.kind) {
         case detail::WaitKind::GameSeconds:
             r.wakeAt = clock_.gameTime + promise.waitSeconds;
             frameList_.push_back(self);
@@ -255,21 +267,20 @@ void RoutineScheduler::File(uint32_t index) {
             endOfFrame_.push_back(self);
             break;
         case detail::WaitKind::FixedStep:
-            r.queuedFixed = clock_.fixedStep;
+            cold_[index].queuedFixed = clock_.fixedStep;
             fixed_.push_back(self);
             break;
         case detail::WaitKind::Child: {
             Routine::Handle childHandle = promise.child;
             promise.child = nullptr;
-            uint32_t c = NewRecord(childHandle, r.owner, index);
-            records_[index].child = {c, records_[c].generation};
+            uint32_t c = NewRecord(childHandle, cold_[index].owner, index);
+            cold_[index].child = {c, records_[c].generation};
             Step(c);
             break;
         }
         case detail::WaitKind::Join: {
             Entry target{promise.joinIndex, promise.joinGeneration};
-            if (target.index < records_.size() && records_[target.index].active &&
-                records_[target.index].generation == target.generation && target.index != index) {
+            if (Alive(target) && target.index != index) {
                 records_[target.index].hasJoiners = true;
                 joiners_[target.index].push_back(self);
             } else {
@@ -332,9 +343,7 @@ void RoutineScheduler::ResumeEndOfFrame() {
     endScratch_.clear();
     endScratch_.swap(endOfFrame_);
     for (Entry e : endScratch_) {
-        if (e.index >= records_.size()) continue;
-        Record& r = records_[e.index];
-        if (!r.active || r.generation != e.generation || r.stopRequested) continue;
+        if (!Alive(e) || records_[e.index].stopRequested) continue;
         Step(e.index);
     }
     endScratch_.clear();
@@ -344,10 +353,8 @@ void RoutineScheduler::ResumeFixedStep() {
     fixedScratch_.clear();
     fixedScratch_.swap(fixed_);
     for (Entry e : fixedScratch_) {
-        if (e.index >= records_.size()) continue;
-        Record& r = records_[e.index];
-        if (!r.active || r.generation != e.generation || r.stopRequested) continue;
-        if (r.queuedFixed >= clock_.fixedStep) {
+        if (!Alive(e) || records_[e.index].stopRequested) continue;
+        if (cold_[e.index].queuedFixed >= clock_.fixedStep) {
             fixed_.push_back(e);
             continue;
         }
@@ -371,8 +378,8 @@ void RoutineScheduler::Destroy(uint32_t index) {
 }
 
 void RoutineScheduler::Finish(uint32_t index) {
-    Entry parent = records_[index].parent;
-    Entry child = records_[index].child;
+    Entry parent = cold_[index].parent;
+    Entry child = cold_[index].child;
     std::vector<Entry> joiners;
     if (records_[index].hasJoiners) {
         auto it = joiners_.find(index);
@@ -383,21 +390,19 @@ void RoutineScheduler::Finish(uint32_t index) {
         records_[index].hasJoiners = false;
     }
     // A nested routine goes with the routine that awaits it.
-    if (child.index != kNone && child.index < records_.size() && records_[child.index].active &&
-        records_[child.index].generation == child.generation) {
-        records_[child.index].parent = {kNone, 0};
+    if (child.index != kNone && Alive(child)) {
+        cold_[child.index].parent = {kNone, 0};
         Stop(RoutineHandle(this, child.index, child.generation));
     }
     Destroy(index);
     auto wake = [this](Entry e) {
-        if (e.index >= records_.size()) return;
+        if (!Alive(e)) return;
         Record& w = records_[e.index];
-        if (!w.active || w.generation != e.generation || w.stopRequested || w.executing) return;
+        if (w.stopRequested || w.executing) return;
         Step(e.index);
     };
     if (parent.index != kNone) {
-        if (parent.index < records_.size() && records_[parent.index].generation == parent.generation)
-            records_[parent.index].child = {kNone, 0};
+        if (Alive(parent)) cold_[parent.index].child = {kNone, 0};
         wake(parent);
     }
     for (Entry j : joiners) wake(j);
@@ -411,7 +416,6 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
         Unlink(handle.index_);
         return;
     }
-    // Anything up the nesting chain that is mid-step finishes the same way.
     Finish(handle.index_);
 }
 
@@ -419,15 +423,14 @@ void RoutineScheduler::StopAllOf(Behaviour* owner) {
     if (!owner) return;
     // Mark first, so that nested routines and joiners of the same owner are not woken on the way.
     std::vector<Entry> doomed;
-    for (int32_t i = owner->firstRoutine_; i >= 0; i = records_[static_cast<size_t>(i)].nextOwned) {
+    for (int32_t i = owner->firstRoutine_; i >= 0; i = cold_[static_cast<size_t>(i)].nextOwned) {
         doomed.push_back({static_cast<uint32_t>(i), records_[static_cast<size_t>(i)].generation});
         records_[static_cast<size_t>(i)].stopRequested = true;
     }
     for (Entry e : doomed) {
-        Record& r = records_[e.index];
-        if (!r.active || r.generation != e.generation) continue;
+        if (!Alive(e)) continue;
         Unlink(e.index);
-        if (!r.executing) Finish(e.index);
+        if (!records_[e.index].executing) Finish(e.index);
     }
     owner->firstRoutine_ = -1;
 }
@@ -436,11 +439,11 @@ void RoutineScheduler::StopAll() {
     for (uint32_t i = 0; i < records_.size(); ++i)
         if (records_[i].active) records_[i].stopRequested = true;
     for (uint32_t i = 0; i < records_.size(); ++i) {
-        Record& r = records_[i];
-        if (!r.active) continue;
+        if (!records_[i].active) continue;
         Unlink(i);
-        if (!r.executing) Destroy(i);
+        if (!records_[i].executing) Destroy(i);
     }
+    joiners_.clear();
     frameList_.clear();
     endOfFrame_.clear();
     fixed_.clear();

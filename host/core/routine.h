@@ -213,11 +213,13 @@ public:
 
 private:
     struct Record;
+    struct Cold;
     struct Entry {
         uint32_t index;
         uint32_t generation;
     };
 
+    [[nodiscard]] bool Alive(Entry e) const noexcept;
     uint32_t NewRecord(Routine::Handle h, Behaviour* owner, uint32_t parent);
     void Step(uint32_t index);            // resume once, then file the routine under its new wait
     void File(uint32_t index);            // queue by the wait kind in its promise
@@ -229,6 +231,7 @@ private:
     void ResumeList(std::vector<Entry>& list, std::vector<Entry>& scratch);
 
     std::vector<Record> records_;
+    std::vector<Cold> cold_;
     std::unordered_map<uint32_t, std::vector<Entry>> joiners_;  // routines waiting for another to end (rare)
     std::vector<uint32_t> free_;
     std::vector<Entry> frameList_, frameScratch_;
