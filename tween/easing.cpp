@@ -1,0 +1,329 @@
+#include "tween/easing.h"
+
+#include <array>
+#include <cmath>
+
+#include "host/math/mathf.h"
+#include "utils/debugger.h"
+
+namespace OrvaneEngine::Interpolations {
+
+// Sections:
+//   [Constants]     the float constants of the curves, exactly as the curves are defined
+//   [Base curves]
+//   [Shapers]
+//   [Equation]      the tables from an EaseTypes value to its curve and shaper
+//   [Get]
+//   [Ease]
+
+// =============================================================================================
+// [Constants]
+// =============================================================================================
+
+namespace {
+
+constexpr float kHalfPi = 1.57079637f;
+constexpr float kTwoPi = 6.28318548f;
+constexpr float kElasticPeriod = 0.3f;
+constexpr float kBackOvershoot = 1.70158f;
+
+// The bounce-out step: four parabolas, the bands split at 1/2.75, 2/2.75 and 2.5/2.75.
+constexpr float kBounceScale = 7.5625f;
+constexpr float kBounceBand1 = 0.363636374f;   // 1 / 2.75
+constexpr float kBounceBand2 = 0.727272749f;   // 2 / 2.75
+constexpr float kBounceBand3 = 0.909090936f;   // 2.5 / 2.75
+constexpr float kBounceCentre2 = 0.545454562f;  // 1.5 / 2.75
+constexpr float kBounceCentre3 = 0.818181813f;  // 2.25 / 2.75
+constexpr float kBounceCentre4 = 0.954545438f;  // 2.625 / 2.75
+
+float BounceOutStep(float u) noexcept {
+    if (u < kBounceBand1) return kBounceScale * u * u;
+    if (u < kBounceBand2) {
+        u -= kBounceCentre2;
+        return kBounceScale * u * u + 0.75f;
+    }
+    if (u < kBounceBand3) {
+        u -= kBounceCentre3;
+        return kBounceScale * u * u + 0.9375f;
+    }
+    u -= kBounceCentre4;
+    return kBounceScale * u * u + 0.984375f;
+}
+
+// A curve factor from a custom curve, clamped to 0..1; a NaN factor (a damaged curve) stays at the start.
+float Factor(const Host::AnimationCurve& motion, float time) noexcept {
+    const float k = motion.Evaluate(time);
+    return std::isnan(k) ? 0.0f : Host::Mathf::Clamp01(k);
+}
+
+}  // namespace
+
+// =============================================================================================
+// [Base curves]
+// =============================================================================================
+
+float Easing::Linear(float time, float duration) noexcept { return time / duration; }
+
+float Easing::Quad(float time, float duration) noexcept {
+    const float x = time / duration;
+    return x * x;
+}
+
+float Easing::Cubic(float time, float duration) noexcept {
+    const float x = time / duration;
+    return x * x * x;
+}
+
+float Easing::Quart(float time, float duration) noexcept {
+    const float x = time / duration;
+    return x * x * x * x;
+}
+
+float Easing::Quint(float time, float duration) noexcept {
+    const float x = time / duration;
+    return x * x * x * x * x;
+}
+
+float Easing::Sine(float time, float duration) noexcept {
+    const float x = time / duration;
+    return 1.0f - std::cos(x * kHalfPi);
+}
+
+float Easing::Expo(float time, float duration) noexcept {
+    // No special case at x = 0: the curve starts at 2^-10 there, and the shapers snap the ends anyway.
+    const float x = time / duration;
+    return std::exp2(10.0f * (x - 1.0f));
+}
+
+float Easing::Circ(float time, float duration) noexcept {
+    const float x = time / duration;
+    return -(std::sqrt(1.0f - x * x) - 1.0f);
+}
+
+float Easing::Elastic(float time, float duration) noexcept {
+    const float x = time / duration;
+    const float p = kElasticPeriod * duration;
+    const float s = p / 4.0f;
+    const float u = x - 1.0f;
+    return -(std::exp2(10.0f * u) * std::sin((u * duration - s) * kTwoPi / p));
+}
+
+float Easing::Back(float time, float duration) noexcept {
+    const float x = time / duration;
+    return x * x * ((kBackOvershoot + 1.0f) * x - kBackOvershoot);
+}
+
+float Easing::Bounce(float time, float duration) noexcept {
+    const float x = time / duration;
+    return 1.0f - BounceOutStep(1.0f - x);
+}
+
+// =============================================================================================
+// [Shapers]
+// =============================================================================================
+
+float Easing::In(EaseCurve curve, float time, float begin, float change, float duration) noexcept {
+    if (time >= duration) return begin + change;
+    if (time <= 0.0f) return begin;
+    return begin + change * curve(time, duration);
+}
+
+float Easing::Out(EaseCurve curve, float time, float begin, float change, float duration) noexcept {
+    if (time >= duration) return begin + change;
+    if (time <= 0.0f) return begin;
+    return (begin + change) - change * curve(duration - time, duration);
+}
+
+float Easing::InOut(EaseCurve curve, float time, float begin, float change, float duration) noexcept {
+    if (time >= duration) return begin + change;
+    if (time <= 0.0f) return begin;
+    const float half = change * 0.5f;
+    if (time < duration * 0.5f) return In(curve, 2.0f * time, begin, half, duration);
+    return Out(curve, 2.0f * time - duration, begin + half, half, duration);
+}
+
+float Easing::OutIn(EaseCurve curve, float time, float begin, float change, float duration) noexcept {
+    if (time >= duration) return begin + change;
+    if (time <= 0.0f) return begin;
+    const float half = change * 0.5f;
+    if (time < duration * 0.5f) return Out(curve, 2.0f * time, begin, half, duration);
+    return In(curve, 2.0f * time - duration, begin + half, half, duration);
+}
+
+// =============================================================================================
+// [Equation]
+// =============================================================================================
+
+namespace {
+
+using Shaper = float (*)(EaseCurve, float, float, float, float) noexcept;
+
+// In the order of the families and variants that number the EaseTypes values from 2 on.
+constexpr std::array<EaseCurve, 10> kFamilies = {&Easing::Quad,  &Easing::Cubic, &Easing::Quart, &Easing::Quint,
+                                                 &Easing::Sine,  &Easing::Expo,  &Easing::Circ,  &Easing::Elastic,
+                                                 &Easing::Back,  &Easing::Bounce};
+constexpr std::array<Shaper, 4> kVariants = {&Easing::In, &Easing::Out, &Easing::InOut, &Easing::OutIn};
+
+}  // namespace
+
+float Easing::Equation(EaseTypes type, float from, float to, float time) noexcept {
+    // The shapers would answer from + (to - from) at the end, which rounding can leave a hair off `to`;
+    // a tween must land exactly on its end value. A NaN progress stays at the start.
+    if (!(time > 0.0f)) return from;
+    if (time >= 1.0f) return to;
+    const auto value = static_cast<std::int32_t>(type);
+    if (value < 2 || value >= kEaseTypeCount) return In(&Easing::Linear, time, from, to - from, 1.0f);
+    const auto index = static_cast<std::size_t>(value - 2);
+    return kVariants[index % 4](kFamilies[index / 4], time, from, to - from, 1.0f);
+}
+
+// =============================================================================================
+// [Get]
+// =============================================================================================
+
+float Easing::Get(EaseTypes type, float from, float to, float t) noexcept { return Equation(type, from, to, t); }
+
+Host::Vector2 Easing::Get(EaseTypes type, Host::Vector2 from, Host::Vector2 to, float t) noexcept {
+    return {Equation(type, from.x, to.x, t), Equation(type, from.y, to.y, t)};
+}
+
+Host::Vector3 Easing::Get(EaseTypes type, Host::Vector3 from, Host::Vector3 to, float t) noexcept {
+    return {Equation(type, from.x, to.x, t), Equation(type, from.y, to.y, t), Equation(type, from.z, to.z, t)};
+}
+
+Host::Vector4 Easing::Get(EaseTypes type, Host::Vector4 from, Host::Vector4 to, float t) noexcept {
+    return {Equation(type, from.x, to.x, t), Equation(type, from.y, to.y, t), Equation(type, from.z, to.z, t),
+            Equation(type, from.w, to.w, t)};
+}
+
+Host::Quaternion Easing::Get(EaseTypes type, Host::Quaternion from, Host::Quaternion to, float t) noexcept {
+    return {Equation(type, from.x, to.x, t), Equation(type, from.y, to.y, t), Equation(type, from.z, to.z, t),
+            Equation(type, from.w, to.w, t)};
+}
+
+Host::Quaternion Easing::Get(EaseTypes type, Host::Quaternion from, Host::Quaternion to, float t,
+                             RotationModes mode) noexcept {
+    if (mode != RotationModes::Around360) return Get(type, from, to, t);
+    // The angles are each read in 0..360, so the blend never takes the short way across 0.
+    return Host::Quaternion::Euler(Get(type, from.EulerAngles(), to.EulerAngles(), t));
+}
+
+Host::Color Easing::Get(EaseTypes type, Host::Color from, Host::Color to, float t) noexcept {
+    return {Equation(type, from.r, to.r, t), Equation(type, from.g, to.g, t), Equation(type, from.b, to.b, t),
+            Equation(type, from.a, to.a, t)};
+}
+
+Host::Rect Easing::Get(EaseTypes type, Host::Rect from, Host::Rect to, float t) noexcept {
+    return {Equation(type, from.x, to.x, t), Equation(type, from.y, to.y, t), Equation(type, from.width, to.width, t),
+            Equation(type, from.height, to.height, t)};
+}
+
+namespace {
+
+// Both records must be there to blend; a missing one is reported and nothing is written.
+bool HasBothOffsets(const RectOffsetRef& from, const RectOffsetRef& to) {
+    if (from && to) return true;
+    Utils::Debugger::LogError(!from ? "Easing: the rectangle offsets to blend from are missing; nothing was blended."
+                                    : "Easing: the rectangle offsets to blend to are missing; nothing was blended.");
+    return false;
+}
+
+// Each field of `to` blended into the same field of `from` by `blend` and truncated toward zero.
+template <class Blend>
+void BlendOffsets(Host::RectOffset& from, const Host::RectOffset& to, Blend blend) {
+    const auto field = [&](int& target, int end) {
+        target = Host::Mathf::SaturatingToInt(blend(static_cast<float>(target), static_cast<float>(end)));
+    };
+    field(from.left, to.left);
+    field(from.right, to.right);
+    field(from.top, to.top);
+    field(from.bottom, to.bottom);
+}
+
+}  // namespace
+
+RectOffsetRef Easing::Get(EaseTypes type, const RectOffsetRef& from, const RectOffsetRef& to, float t) {
+    if (!HasBothOffsets(from, to)) return from;
+    BlendOffsets(*from, *to, [&](float a, float b) { return Equation(type, a, b, t); });
+    return from;
+}
+
+// =============================================================================================
+// [Ease]
+// =============================================================================================
+
+namespace {
+
+// The shared shape of every Ease but the scalar ones: Get unless Custom; the clamped blend by the
+// curve's factor when Custom has a curve; the Linear Get when it has none.
+template <class T, class Lerp>
+T EaseBy(EaseTypes type, const T& from, const T& to, float time, const Host::AnimationCurve* motion, Lerp lerp) {
+    if (type != EaseTypes::Custom) return Easing::Get(type, from, to, time);
+    if (motion) return lerp(from, to, Factor(*motion, time));
+    return Easing::Get(EaseTypes::Linear, from, to, time);
+}
+
+}  // namespace
+
+float Easing::Ease(EaseTypes type, float from, float to, float time, const Host::AnimationCurve* motion) noexcept {
+    if (type != EaseTypes::Custom) return Get(type, from, to, time);
+    if (motion) return Host::Mathf::Lerp(from, to, Factor(*motion, time));
+    return to;
+}
+
+int Easing::Ease(EaseTypes type, int from, int to, float time, const Host::AnimationCurve* motion) noexcept {
+    return Host::Mathf::SaturatingToInt(
+        Ease(type, static_cast<float>(from), static_cast<float>(to), time, motion));
+}
+
+Host::Vector2 Easing::Ease(EaseTypes type, Host::Vector2 from, Host::Vector2 to, float time,
+                           const Host::AnimationCurve* motion) noexcept {
+    return EaseBy(type, from, to, time, motion, &Host::Vector2::Lerp);
+}
+
+Host::Vector3 Easing::Ease(EaseTypes type, Host::Vector3 from, Host::Vector3 to, float time,
+                           const Host::AnimationCurve* motion) noexcept {
+    return EaseBy(type, from, to, time, motion, &Host::Vector3::Lerp);
+}
+
+Host::Vector4 Easing::Ease(EaseTypes type, Host::Vector4 from, Host::Vector4 to, float time,
+                           const Host::AnimationCurve* motion) noexcept {
+    return EaseBy(type, from, to, time, motion, &Host::Vector4::Lerp);
+}
+
+Host::Quaternion Easing::Ease(EaseTypes type, Host::Quaternion from, Host::Quaternion to, float time,
+                              const Host::AnimationCurve* motion, RotationModes mode) noexcept {
+    if (type != EaseTypes::Custom) return Get(type, from, to, time, mode);
+    if (motion) return Host::Quaternion::Lerp(from, to, Factor(*motion, time));
+    return Get(EaseTypes::Linear, from, to, time, mode);
+}
+
+Host::Color Easing::Ease(EaseTypes type, Host::Color from, Host::Color to, float time,
+                         const Host::AnimationCurve* motion) noexcept {
+    return EaseBy(type, from, to, time, motion, &Host::Color::Lerp);
+}
+
+Host::Rect Easing::Ease(EaseTypes type, Host::Rect from, Host::Rect to, float time,
+                        const Host::AnimationCurve* motion) noexcept {
+    return EaseBy(type, from, to, time, motion, [](Host::Rect a, Host::Rect b, float k) {
+        return Host::Rect(Host::Vector2::Lerp(a.Position(), b.Position(), k),
+                          Host::Vector2::Lerp(a.Size(), b.Size(), k));
+    });
+}
+
+RectOffsetRef Easing::Ease(EaseTypes type, const RectOffsetRef& from, const RectOffsetRef& to, float time,
+                           const Host::AnimationCurve* motion) {
+    if (type != EaseTypes::Custom) return Get(type, from, to, time);
+    if (!motion) return Get(EaseTypes::Linear, from, to, time);
+    if (!HasBothOffsets(from, to)) return from;
+    const float k = Factor(*motion, time);
+    BlendOffsets(*from, *to, [k](float a, float b) { return Host::Mathf::Lerp(a, b, k); });
+    return from;
+}
+
+DoubleColor Easing::Ease(EaseTypes type, const DoubleColor& from, const DoubleColor& to, float time,
+                         const Host::AnimationCurve* motion) noexcept {
+    return {Ease(type, from.first, to.first, time, motion), Ease(type, from.second, to.second, time, motion)};
+}
+
+}  // namespace OrvaneEngine::Interpolations
