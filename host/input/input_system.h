@@ -80,7 +80,6 @@ public:
 
     // --- Frame hooks
     void BeginFrame() override;
-    void SceneUnloaded() override {}
 
 private:
     enum class EventKind : uint8_t { Move, Button, Key, Touch };
@@ -113,7 +112,6 @@ private:
     void RebuildTouches();
 
     std::vector<Event> queue_;
-    std::vector<Event> carried_;  // scratch for events left for the next frame
 
     std::array<bool, kPointerButtons> buttons_{};
     std::array<bool, kPointerButtons> buttonsDown_{};
