@@ -35,6 +35,22 @@ protected:
         }
         return out;
     }
+
+    // Each case on a clean slate: everything held is let go between cases.
+    template <class Cases>
+    void RunCases(const Cases& cases, const std::function<std::string()>& describe) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            InputScript script;
+            c.script(script);
+            input.SetScript(script);
+            EXPECT_EQ(Run(static_cast<int>(c.frames.size()), describe), c.frames);
+            input.ReleaseAll();
+            engine.StepFrames(2, kDt);
+            EXPECT_EQ(Input::TouchCount(), 0);
+            EXPECT_FALSE(Input::AnyKey());
+        }
+    }
 };
 
 // "H" held, "D" went down, "U" went up, "-" nothing.
@@ -75,14 +91,15 @@ std::string Fingers() {
     return s.empty() ? "none" : s;
 }
 
-struct EdgeCase {
+// A script and what one description reads on each frame it runs.
+struct ScriptCase {
     const char* name;
     std::function<void(InputScript&)> script;
-    std::vector<std::string> pointer;  // Button0() per frame
+    std::vector<std::string> frames;
 };
 
 TEST_F(InputFrames, PointerEdgesLastOneFrame) {
-    const std::vector<EdgeCase> cases = {
+    const std::vector<ScriptCase> cases = {
         {"press, hold, release",
          [](InputScript& s) {
              s.At(0).PointerDown({10, 10});
@@ -108,15 +125,7 @@ TEST_F(InputFrames, PointerEdgesLastOneFrame) {
          [](InputScript& s) { s.At(0).PointerUp(); },
          {"-", "-"}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        InputScript script;
-        c.script(script);
-        input.SetScript(script);
-        EXPECT_EQ(Run(static_cast<int>(c.pointer.size()), Button0), c.pointer);
-        input.ReleaseAll();
-        engine.StepFrames(2, kDt);
-    }
+    RunCases(cases, Button0);
 }
 
 TEST_F(InputFrames, KeyEdgesAndAnyKey) {
@@ -166,14 +175,8 @@ TEST_F(InputFrames, OneStateForTheWholeFrame) {
     EXPECT_EQ(Input::MousePosition(), Host::Vector3(3, 4, 0));
 }
 
-struct TouchCase {
-    const char* name;
-    std::function<void(InputScript&)> script;
-    std::vector<std::string> frames;  // Fingers() per frame
-};
-
 TEST_F(InputFrames, TouchPhasesAcrossFrames) {
-    const std::vector<TouchCase> cases = {
+    const std::vector<ScriptCase> cases = {
         {"land, rest, move, lift",
          [](InputScript& s) {
              s.At(0).Touch(0, {100, 100}, TouchPhase::Began);
@@ -217,16 +220,7 @@ TEST_F(InputFrames, TouchPhasesAcrossFrames) {
          },
          {"none"}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        InputScript script;
-        c.script(script);
-        input.SetScript(script);
-        EXPECT_EQ(Run(static_cast<int>(c.frames.size()), Fingers), c.frames);
-        input.ReleaseAll();
-        engine.StepFrames(2, kDt);
-        EXPECT_EQ(Input::TouchCount(), 0);
-    }
+    RunCases(cases, Fingers);
 }
 
 TEST_F(InputFrames, TouchCarriesPositionDeltaAndTime) {
