@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "alloc_counter.h"
 #include "host/host.h"
 
 namespace {
@@ -17,7 +18,10 @@ void BM_BehaviourUpdate(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     for (int i = 0; i < n; ++i) Host::GameObject::Create("b")->AddComponent<Empty>();
     engine.Step(0.0f);  // runs the Starts
+    const auto before = Bench::AllocationCount();
     for (auto _ : state) engine.Step(0.0f);
+    state.counters["allocs/frame"] = benchmark::Counter(
+        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations() * n);
     Host::Log::SetConsoleEnabled(true);
 }
@@ -40,7 +44,10 @@ void BM_RoutineResume(benchmark::State& state) {
     uint64_t counter = 0;
     for (int i = 0; i < n; ++i) owner->StartRoutine(Forever(&counter));
     engine.Step(0.016f);
+    const auto before = Bench::AllocationCount();
     for (auto _ : state) engine.Step(0.016f);
+    state.counters["allocs/frame"] = benchmark::Counter(
+        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
     benchmark::DoNotOptimize(counter);
     state.SetItemsProcessed(state.iterations() * n);
 }
@@ -55,7 +62,11 @@ void BM_RoutineStart(benchmark::State& state) {
     Host::Engine engine;
     auto* owner = Host::GameObject::Create("owner")->AddComponent<Host_>();
     uint64_t counter = 0;
+    owner->StartRoutine(Once(&counter));  // warms the frame pool
+    const auto before = Bench::AllocationCount();
     for (auto _ : state) owner->StartRoutine(Once(&counter));
+    state.counters["allocs/start"] = benchmark::Counter(
+        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
     benchmark::DoNotOptimize(counter);
     state.SetItemsProcessed(state.iterations());
 }

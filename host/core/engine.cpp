@@ -273,18 +273,24 @@ void Engine::DisableComponent(Component* c) {
 }
 
 void Engine::ActivateTree(GameObject* root) {
-    // Parents first. Hooks may change the tree, so walk weak references to a snapshot.
-    std::vector<Ref<GameObject>> order;
-    for (GameObject* go : root->Hierarchy(false)) order.emplace_back(go);
-    for (auto& ref : order) {
+    // Parents first. Hooks may change the tree, so walk weak references to a snapshot. The snapshot
+    // buffers are recycled: activating a pooled object allocates nothing once warm.
+    auto objects = objectScratch_.Take();
+    auto comps = componentScratch_.Take();
+    {
+        auto walk = pointerScratch_.Take();
+        root->CollectHierarchy(walk, false);
+        for (GameObject* go : walk) objects.emplace_back(go);
+        pointerScratch_.Give(std::move(walk));
+    }
+    for (auto& ref : objects) {
         GameObject* go = ref.Get();
         if (!go || go->activeInHierarchy_) continue;
         Transform* parent = go->transform_->Parent();
         bool parentActive = !parent || parent->GetGameObject()->activeInHierarchy_;
         if (!go->activeSelf_ || !parentActive) continue;
         go->activeInHierarchy_ = true;
-        std::vector<Ref<Component>> comps;
-        comps.reserve(go->components_.size());
+        comps.clear();
         for (auto& c : go->components_) comps.emplace_back(c.get());
         for (auto& cref : comps) {
             Component* c = cref.Get();
@@ -298,25 +304,35 @@ void Engine::ActivateTree(GameObject* root) {
             if (cref && go->activeInHierarchy_ && c->Enabled()) EnableComponent(c);
         }
     }
+    componentScratch_.Give(std::move(comps));
+    objectScratch_.Give(std::move(objects));
 }
 
 void Engine::DeactivateTree(GameObject* root) {
     // Children first, in reverse: the mirror of activation.
-    std::vector<GameObject*> pre = root->Hierarchy(true);
-    std::vector<Ref<GameObject>> order(pre.rbegin(), pre.rend());
-    for (auto& ref : order) {
+    auto objects = objectScratch_.Take();
+    auto comps = componentScratch_.Take();
+    {
+        auto walk = pointerScratch_.Take();
+        root->CollectHierarchy(walk, true);
+        for (auto it = walk.rbegin(); it != walk.rend(); ++it) objects.emplace_back(*it);
+        pointerScratch_.Give(std::move(walk));
+    }
+    for (auto& ref : objects) {
         GameObject* go = ref.Get();
         if (!go || !go->activeInHierarchy_) continue;
         go->activeInHierarchy_ = false;
-        std::vector<Ref<Component>> comps;
+        comps.clear();
         for (auto it = go->components_.rbegin(); it != go->components_.rend(); ++it) comps.emplace_back(it->get());
         for (auto& cref : comps) {
             Component* c = cref.Get();
             if (!c) continue;
             DisableComponent(c);
-            if (auto* b = dynamic_cast<Behaviour*>(c); b && cref) routines_.StopAllOf(b);
+            if (auto* b = dynamic_cast<Behaviour*>(c); b && cref && b->firstRoutine_ >= 0) routines_.StopAllOf(b);
         }
     }
+    componentScratch_.Give(std::move(comps));
+    objectScratch_.Give(std::move(objects));
 }
 
 void Engine::RefreshActive(GameObject* go) {

@@ -158,6 +158,28 @@ private:
     bool IsExecuting(const Object* object) const;
     void UnloadScene();
 
+    // Recycled buffers for snapshots taken during activation (which may nest through hooks).
+    template <class T>
+    class ScratchPool {
+    public:
+        std::vector<T> Take() {
+            if (free_.empty()) return {};
+            std::vector<T> v = std::move(free_.back());
+            free_.pop_back();
+            return v;
+        }
+        void Give(std::vector<T>&& v) {
+            v.clear();
+            free_.push_back(std::move(v));
+        }
+
+    private:
+        std::vector<std::vector<T>> free_;
+    };
+    ScratchPool<Ref<GameObject>> objectScratch_;
+    ScratchPool<Ref<Component>> componentScratch_;
+    ScratchPool<GameObject*> pointerScratch_;
+
     std::vector<std::unique_ptr<GameObject>> objects_;    // scene objects, creation order, null holes
     size_t objectHoles_ = 0;
     std::vector<std::unique_ptr<GameObject>> templates_;

@@ -94,16 +94,19 @@ void GameObject::RemoveComponent(Component* component) {
 
 std::vector<GameObject*> GameObject::Hierarchy(bool includeInactive) const {
     std::vector<GameObject*> out;
-    std::vector<const GameObject*> stack{this};
-    while (!stack.empty()) {
-        const GameObject* go = stack.back();
-        stack.pop_back();
-        if (!includeInactive && !go->activeSelf_) continue;
-        out.push_back(const_cast<GameObject*>(go));
-        const auto& kids = go->transform_->Children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->GetGameObject());
-    }
+    CollectHierarchy(out, includeInactive);
     return out;
+}
+
+void GameObject::CollectHierarchy(std::vector<GameObject*>& out, bool includeInactive) const {
+    out.clear();
+    CollectInto(out, includeInactive);
+}
+
+void GameObject::CollectInto(std::vector<GameObject*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeSelf_) return;
+    out.push_back(const_cast<GameObject*>(this));
+    for (Transform* child : transform_->Children()) child->GetGameObject()->CollectInto(out, includeInactive);
 }
 
 // --- Searches

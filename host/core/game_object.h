@@ -81,6 +81,8 @@ public:
     [[nodiscard]] const std::vector<std::unique_ptr<Component>>& Components() const noexcept { return components_; }
     // Pre-order walk of this object and its descendants.
     [[nodiscard]] std::vector<GameObject*> Hierarchy(bool includeInactive = true) const;
+    // The same walk into `out` (cleared first), without allocating once `out` has grown.
+    void CollectHierarchy(std::vector<GameObject*>& out, bool includeInactive = true) const;
 
 private:
     friend class Engine;
@@ -92,6 +94,7 @@ private:
 
     GameObject(std::string name, bool isTemplate);
     Component* Attach(std::unique_ptr<Component> component, bool replacesTransform);
+    void CollectInto(std::vector<GameObject*>& out, bool includeInactive) const;
     void RemoveComponent(Component* component);  // frees it
 
     std::vector<std::unique_ptr<Component>> components_;
