@@ -48,6 +48,7 @@ void GameObject::SetLayer(int layer) {
         Log::Error("A layer must be between 0 and 31; " + std::to_string(layer) + " was refused.", this);
         return;
     }
+    if (layer_ != layer) ++layerChangeCount_;
     layer_ = layer;
 }
 

@@ -50,6 +50,8 @@ public:
     // 0..31; values outside are refused with a message.
     [[nodiscard]] int Layer() const noexcept { return layer_; }
     void SetLayer(int layer);
+    // Counts layer changes of any object, process-wide (for systems that index objects by layer).
+    [[nodiscard]] static uint64_t LayerChangeCount() noexcept { return layerChangeCount_; }
 
     [[nodiscard]] bool ActiveSelf() const noexcept { return activeSelf_; }
     [[nodiscard]] bool ActiveInHierarchy() const noexcept { return activeInHierarchy_; }
@@ -107,6 +109,7 @@ private:
     bool keepAcrossLoads_ = false;
     int32_t sceneIndex_ = -1;  // slot in the engine's object list
     Engine* engine_ = nullptr;  // the engine that owns this object
+    static inline uint64_t layerChangeCount_ = 0;
 };
 
 namespace detail {

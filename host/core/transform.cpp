@@ -25,6 +25,7 @@ Transform::~Transform() {
 }
 
 void Transform::MarkDirty() const noexcept {
+    ++changeCount_;
     if (dirty_) return;  // everything below is already dirty
     dirty_ = true;
     for (Transform* child : children_) child->MarkDirty();

@@ -5,6 +5,7 @@
 // something above changes. Euler angles are in degrees, applied Z, then X, then Y, and read back in
 // [0, 360).
 
+#include <cstdint>
 #include <vector>
 
 #include "host/core/component.h"
@@ -83,6 +84,11 @@ public:
     void SetAsLastSibling();
     void DetachChildren();
 
+    // --- Change detection
+    // Counts changes to any transform's placement or parent, process-wide. Systems that mirror
+    // transforms (physics) compare it with the value they last saw and skip their sync when it is equal.
+    [[nodiscard]] static std::uint64_t ChangeCount() noexcept { return changeCount_; }
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -98,6 +104,7 @@ private:
     std::vector<Transform*> children_;     // unlinked by each child's destructor
     mutable Matrix4x4 world_ = Matrix4x4::Identity();
     mutable bool dirty_ = true;
+    static inline std::uint64_t changeCount_ = 0;
 };
 
 }  // namespace Host
