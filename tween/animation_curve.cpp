@@ -82,7 +82,9 @@ int AnimationCurve::AddKey(Keyframe key) {
                      "; the key was not added.");
         return -1;
     }
-    return static_cast<int>(keys_.insert(at, key) - keys_.begin());
+    const auto index = at - keys_.begin();  // before the insert, which may move the storage
+    keys_.insert(at, key);
+    return static_cast<int>(index);
 }
 
 int AnimationCurve::MoveKey(int index, Keyframe key) {

@@ -181,24 +181,34 @@ float Easing::Equation(EaseTypes type, float from, float to, float time) noexcep
 // [Get]
 // =============================================================================================
 
+namespace {
+
+// Every component blended by Equation on its own, through the value type's component index.
+template <class T, int N>
+T Componentwise(EaseTypes type, const T& from, const T& to, float t) noexcept {
+    T out = from;
+    for (int i = 0; i < N; ++i) out[i] = Easing::Equation(type, from[i], to[i], t);
+    return out;
+}
+
+}  // namespace
+
 float Easing::Get(EaseTypes type, float from, float to, float t) noexcept { return Equation(type, from, to, t); }
 
 Host::Vector2 Easing::Get(EaseTypes type, Host::Vector2 from, Host::Vector2 to, float t) noexcept {
-    return {Equation(type, from.x, to.x, t), Equation(type, from.y, to.y, t)};
+    return Componentwise<Host::Vector2, 2>(type, from, to, t);
 }
 
 Host::Vector3 Easing::Get(EaseTypes type, Host::Vector3 from, Host::Vector3 to, float t) noexcept {
-    return {Equation(type, from.x, to.x, t), Equation(type, from.y, to.y, t), Equation(type, from.z, to.z, t)};
+    return Componentwise<Host::Vector3, 3>(type, from, to, t);
 }
 
 Host::Vector4 Easing::Get(EaseTypes type, Host::Vector4 from, Host::Vector4 to, float t) noexcept {
-    return {Equation(type, from.x, to.x, t), Equation(type, from.y, to.y, t), Equation(type, from.z, to.z, t),
-            Equation(type, from.w, to.w, t)};
+    return Componentwise<Host::Vector4, 4>(type, from, to, t);
 }
 
 Host::Quaternion Easing::Get(EaseTypes type, Host::Quaternion from, Host::Quaternion to, float t) noexcept {
-    return {Equation(type, from.x, to.x, t), Equation(type, from.y, to.y, t), Equation(type, from.z, to.z, t),
-            Equation(type, from.w, to.w, t)};
+    return Componentwise<Host::Quaternion, 4>(type, from, to, t);
 }
 
 Host::Quaternion Easing::Get(EaseTypes type, Host::Quaternion from, Host::Quaternion to, float t,
@@ -209,8 +219,7 @@ Host::Quaternion Easing::Get(EaseTypes type, Host::Quaternion from, Host::Quater
 }
 
 Host::Color Easing::Get(EaseTypes type, Host::Color from, Host::Color to, float t) noexcept {
-    return {Equation(type, from.r, to.r, t), Equation(type, from.g, to.g, t), Equation(type, from.b, to.b, t),
-            Equation(type, from.a, to.a, t)};
+    return Componentwise<Host::Color, 4>(type, from, to, t);
 }
 
 Host::Rect Easing::Get(EaseTypes type, Host::Rect from, Host::Rect to, float t) noexcept {
