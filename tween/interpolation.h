@@ -1,0 +1,221 @@
+#pragma once
+// Interpolation<T>: a tween of one value of type T, from a start value to an end value over a duration,
+// handing every eased value to a setter once per frame.
+//
+//   auto move = Orvane::To<Host::Vector3>(from, to, 1.0f, [ref](Host::Vector3 p) { ... });
+//   move->SetEase(EaseTypes::CubicOut).SetRepeat(1, LoopTypes::Reverse).Start();
+//
+// Sections:
+//   [Interpolation<T>]  values, setter, typed setters, reset
+//   [Driver]            the routine that runs one start of the tween, step by step
+//
+// The driver, once per Start (times are per cycle; delays and intervals are real seconds):
+//   wait the start delay -> start callbacks -> cycles: timer from 0 to the duration, advanced by the
+//   scaled frame delta (the unscaled one during the game's pause when DisableOnPause is off) times
+//   TimeScale, the setter and update callbacks every running frame -> complete callbacks, swap the ends
+//   when looping in reverse, wait the repeat interval -> after RepeatCount + 1 cycles: Terminate.
+// A bound object that is destroyed ends the tween; one that is hidden (with DisableOnHide) holds it.
+// The per-frame step allocates nothing.
+//
+// Rectangle offsets are mutable records: their blend writes into a record of the driver's own, never
+// into the start value, and the setter receives that record every frame of one run.
+
+#include <any>
+#include <memory>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+
+#include "host/core/game_object.h"
+#include "host/core/log.h"
+#include "host/math/math.h"
+#include "tween/double_color.h"
+#include "tween/easing.h"
+#include "tween/interpolable.h"
+
+namespace OrvaneEngine::Interpolations {
+
+namespace detail {
+// Throws the invalid-argument error of SetNewEnd / SetNewStart for a value of the wrong type.
+[[noreturn]] void ThrowWrongValueType(const char* operation, const ValueType& expected, const std::any& value);
+struct NoScratch {};
+}  // namespace detail
+
+// ---------------------------------------------------------------------------------------------
+// [Interpolation<T>]
+// ---------------------------------------------------------------------------------------------
+
+template <class T>
+class Interpolation final : public Interpolable {
+public:
+    using Setter = std::function<void(T)>;
+
+    // Engine-internal: interpolations come from Orvane::To (pooled while the game runs).
+    Interpolation(T from, T to, float duration, Setter setter) {
+        mLastTimeScale = 1.0f;
+        Reset(std::move(from), std::move(to), duration, std::move(setter));
+    }
+    // An unpooled interpolation, owned by the answer.
+    [[nodiscard]] static std::shared_ptr<Interpolation> Create(T from, T to, float duration, Setter setter) {
+        return std::make_shared<Interpolation>(std::move(from), std::move(to), duration, std::move(setter));
+    }
+
+    [[nodiscard]] const ValueType& Type() const noexcept override { return ValueTypeOf<T>(); }
+    [[nodiscard]] const T& StartValue() const noexcept { return mStartValue; }
+    [[nodiscard]] const T& EndValue() const noexcept { return mEndValue; }
+    [[nodiscard]] const Setter& GetSetter() const noexcept { return mSetter; }
+
+    // Typed ends:
+    //   tween->SetNewStart(0.5f).SetNewEnd(2.0f);
+    Interpolation& SetNewEnd(T value) {
+        mEndValue = std::move(value);
+        return *this;
+    }
+    Interpolation& SetNewStart(T value) {
+        mStartValue = std::move(value);
+        return *this;
+    }
+    Interpolable& SetNewEnd(const std::any& value) override {
+        if (value.type() != typeid(T)) detail::ThrowWrongValueType("SetNewEnd", Type(), value);
+        mEndValue = std::any_cast<const T&>(value);
+        return *this;
+    }
+    Interpolable& SetNewStart(const std::any& value) override {
+        if (value.type() != typeid(T)) detail::ThrowWrongValueType("SetNewStart", Type(), value);
+        mStartValue = std::any_cast<const T&>(value);
+        return *this;
+    }
+    Interpolable& Reverse() override {
+        using std::swap;
+        swap(mStartValue, mEndValue);
+        return *this;
+    }
+
+    // Copies the settings (not the values, setter or callbacks) into a tween of any value type.
+    //   auto& echo = move->CopyTo(*Orvane::To<float>(0.0f, 1.0f, 1.0f, setAlpha));
+    template <class TOther>
+    Interpolation<TOther>& CopyTo(Interpolation<TOther>& other) const {
+        CopySettingsTo(other);
+        return other;
+    }
+
+    // Engine-internal: the pool's reset to the defaults, with new ends, duration and setter.
+    void Reset(T from, T to, float duration, Setter setter) {
+        mStartValue = std::move(from);
+        mEndValue = std::move(to);
+        mSetter = std::move(setter);
+        ResetSettings(duration);
+    }
+
+    // Engine-internal: one blend at progress `time` (0..1 per cycle), handed to the setter. Nothing while
+    // the tween is not playing.
+    void Interpolate(float time);
+
+    [[nodiscard]] Host::Routine MakeDriver(bool editor) override;
+
+private:
+    using Scratch = std::conditional_t<std::is_same_v<T, RectOffsetRef>, RectOffsetRef, detail::NoScratch>;
+
+    static Host::Routine Drive(std::shared_ptr<Interpolation> keep, bool editor);
+    void Step(float& timer, bool editor);
+
+    Setter mSetter;
+    T mStartValue{};
+    T mEndValue{};
+    [[no_unique_address]] Scratch mScratch{};
+};
+
+// ---------------------------------------------------------------------------------------------
+// [Driver]
+// ---------------------------------------------------------------------------------------------
+
+template <class T>
+void Interpolation<T>::Interpolate(float time) {
+    if (!mIsPlaying) return;
+    mCurrentTime = mDuration * time;
+    const Host::AnimationCurve* curve = mEaseType == EaseTypes::Custom ? mCustomEase.get() : nullptr;
+    if constexpr (std::is_same_v<T, RectOffsetRef>) {
+        // The offsets blend writes into its first argument; keep the start value intact.
+        if (!mScratch) mScratch = std::make_shared<Host::RectOffset>();
+        *mScratch = mStartValue ? *mStartValue : Host::RectOffset{};
+        RectOffsetRef value = Easing::Ease(mEaseType, mScratch, mEndValue, time, curve);
+        if (mSetter) mSetter(std::move(value));
+    } else {
+        T value = Easing::Ease<T>(mEaseType, mStartValue, mEndValue, time, curve, mRotationMode);
+        if (mSetter) mSetter(std::move(value));
+    }
+}
+
+template <class T>
+void Interpolation<T>::Step(float& timer, bool editor) {
+    timer += FrameDelta(editor) * mTimeScale;
+    const std::uint32_t run = mRun;
+    Interpolate(timer / mDuration);
+    // A setter that ended the tween (and maybe let the pool hand it to someone else) ends the step.
+    if (mRun == run) Fire(&Callbacks::update);
+}
+
+template <class T>
+Host::Routine Interpolation<T>::MakeDriver(bool editor) {
+    auto self = std::static_pointer_cast<Interpolation>(weak_from_this().lock());
+    if (!self) {
+        Host::Log::Error("An interpolation must be owned by a std::shared_ptr to be started (use Orvane::To).");
+        return {};
+    }
+    // A new record per run: a setter that kept the previous run's record keeps its final value.
+    if constexpr (std::is_same_v<T, RectOffsetRef>) mScratch = std::make_shared<Host::RectOffset>();
+    return Drive(std::move(self), editor);
+}
+
+template <class T>
+Host::Routine Interpolation<T>::Drive(std::shared_ptr<Interpolation> keep, bool editor) {
+    Interpolation& self = *keep;
+    const std::uint32_t run = self.mRun;
+    if (editor) self.SetCached();
+    int loops = 0;
+
+    co_await Host::WaitForSecondsRealtime(self.mStartDelay);
+    // From here on a stale run number means the tween was terminated (and maybe reused) while this
+    // driver waited: it ends quietly, as the terminated run has had its callbacks.
+    if (self.mRun != run) co_return;
+    self.Fire(&Callbacks::start);
+
+    for (;;) {
+        if (self.mRun != run) co_return;
+        if (self.mRepeatCount != -1 && loops > self.mRepeatCount) {
+            self.Terminate();
+            co_return;
+        }
+        float timer = 0.0f;
+        while (timer < self.mDuration) {
+            if (self.mHasGameObject && !self.mGameObject.IsAlive()) {
+                self.Terminate();
+                co_return;
+            }
+            if (self.CanBeInterpolated()) self.Step(timer, editor);
+            co_await Host::NextFrame();
+            if (self.mRun != run) co_return;
+        }
+        if (self.mRepeatCount != -1) ++loops;
+        if (self.mLoopType == LoopTypes::Reverse) self.Reverse();
+        self.Fire(&Callbacks::complete);
+        co_await Host::WaitForSecondsRealtime(self.mRepeatInterval);
+    }
+}
+
+// The ten tweenable types are compiled once, in interpolation.cpp.
+extern template class Interpolation<float>;
+extern template class Interpolation<int>;
+extern template class Interpolation<Host::Vector2>;
+extern template class Interpolation<Host::Vector3>;
+extern template class Interpolation<Host::Vector4>;
+extern template class Interpolation<Host::Quaternion>;
+extern template class Interpolation<Host::Color>;
+extern template class Interpolation<Host::Rect>;
+extern template class Interpolation<RectOffsetRef>;
+extern template class Interpolation<DoubleColor>;
+
+template <class T>
+using InterpolationPtr = std::shared_ptr<Interpolation<T>>;
+
+}  // namespace OrvaneEngine::Interpolations
