@@ -20,6 +20,7 @@
 #include <concepts>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "utils/string_format.h"
 
