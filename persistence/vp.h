@@ -35,12 +35,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -53,6 +55,10 @@
 #include "services/mutator.h"
 
 namespace OrvaneEngine::Serialization {
+
+namespace detail {
+struct VPCodec;
+}
 
 // ---------------------------------------------------------------------------------------------
 // [SECTION] Types
@@ -284,10 +290,17 @@ public:
     void load(Archive& archive);
 
 private:
+    friend struct detail::VPCodec;
+
     using PrefList = std::vector<std::unique_ptr<IPref>>;
     // Key -> position in the list. The views point into the entries' own keys, which stay put while
-    // the entry is in the list (entries are heap objects and keys are not changed through the store).
+    // the entry is in the list (entries are heap objects and the store never changes their keys).
     using PrefIndex = std::unordered_map<std::string_view, std::size_t>;
+
+    [[nodiscard]] static bool IsPrefType(PrefType type) noexcept {
+        return static_cast<int32_t>(type) >= 0 && static_cast<int32_t>(type) < kTypeCount;
+    }
+    static void Load();
 
     template <class T>
     [[nodiscard]] static T GetPrimitive(PrefType type, const std::string& key, const T& defaultValue);
@@ -295,19 +308,17 @@ private:
     static void SetPrimitive(PrefType type, const std::string& key, const T& value);
     template <class T>
     [[nodiscard]] Pref<T>* Find(PrefType type, std::string_view key) const;
+    // Appends an entry whose key the list does not hold yet; answers false (and appends nothing) when
+    // it does.
     template <class T>
-    void Append(PrefType type, std::string key, T value);
+    bool Append(PrefType type, std::string key, T value, std::optional<std::string> errorMessage = std::nullopt);
     bool Remove(PrefType type, std::string_view key);
-    void Clear();
 
-    static void SetComposite(PrefType type, const std::string& key, const float* components, int count);
-    static bool GetComposite(const std::string& key, float* components, int count);
-    [[nodiscard]] static const IMutator& FindSetter(const std::type_index& type);
-    [[nodiscard]] static const IAccessor& FindGetter(const std::type_index& type);
-
-    // Mends the store after a load: drops entries that break the model (wrong list, repeated key) and
-    // rebuilds the indexes. Answers how many entries were dropped.
-    std::size_t Reindex();
+    static void SetComposite(PrefType type, const std::string& key, std::initializer_list<float> components);
+    // Reads the hidden float array of `key` into `components`; false when it holds fewer than `count`.
+    static bool GetComposite(const std::string& key, float* components, std::size_t count);
+    [[nodiscard]] static const IMutator& FindSetter(const std::type_info& type);
+    [[nodiscard]] static const IAccessor& FindGetter(const std::type_info& type);
 
     std::vector<PrefList> mPreferences;
     std::vector<PrefIndex> mIndex;

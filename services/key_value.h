@@ -47,7 +47,7 @@ namespace OrvaneEngine {
 
 class IKeyValue {
 public:
-    virtual ~IKeyValue() = default;
+    virtual ~IKeyValue();
 
     [[nodiscard]] virtual const std::string& Key() const = 0;
     virtual void SetKey(std::string key) = 0;
