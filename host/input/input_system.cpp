@@ -146,6 +146,10 @@ bool InputSystem::AnyDown() const noexcept {
 // The frame step
 
 void InputSystem::BeginFrame() {
+    Engine* engine = Engine::TryCurrent();
+    const uint64_t frame = engine ? engine->TimeData().frameCount : 0;
+    if (frame != 0 && frame == appliedFrame_) return;
+    appliedFrame_ = frame;
     const double now = Now();
 
     // 1. Last frame's edges are over; fingers that were reported lifted are gone.

@@ -79,7 +79,10 @@ public:
     void SetSimulateMouseWithTouches(bool enabled) noexcept { simulateMouse_ = enabled; }
 
     // --- Frame hooks
+    // Runs once per engine frame; later calls in the same frame do nothing, so a system that needs
+    // this frame's input (the UI's event system) may call it first, whatever the systems' order.
     void BeginFrame() override;
+    [[nodiscard]] uint64_t AppliedFrame() const noexcept { return appliedFrame_; }
 
 private:
     enum class EventKind : uint8_t { Move, Button, Key, Touch };
@@ -128,6 +131,7 @@ private:
     int primaryFinger_ = -1;        // the finger that simulates the pointer, -1 when none
     LastTap lastTap_;
 
+    uint64_t appliedFrame_ = 0;
     std::optional<InputScript> script_;
     uint64_t scriptFrame_ = 0;
 

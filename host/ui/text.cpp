@@ -1,0 +1,38 @@
+#include "host/ui/text.h"
+
+#include "host/core/game_object.h"
+#include "host/render/draw_list.h"
+#include "host/render/font.h"
+#include "host/ui/outline.h"
+#include "host/ui/rect_transform.h"
+
+namespace Host {
+
+std::shared_ptr<Host::Font> Text::Font() const { return font_ ? font_ : Host::Font::Default(); }
+
+Vector2 Text::PreferredSize() const {
+    const auto font = Font();
+    if (!font || fontSize_ < 1 || text_.empty()) return Vector2::Zero();
+    return font->MeasureText(text_, fontSize_);
+}
+
+void Text::Draw(DrawList& list) const {
+    const RectTransform* rt = GetRectTransform();
+    if (!rt || text_.empty() || fontSize_ < 1) return;
+    const auto font = Font();
+    if (!font) return;
+    const Rect box = rt->ScreenRect();
+    const Host::Color color = DrawColor();
+    const bool wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
+    for (const Outline* outline : GetGameObject()->GetComponents<Outline>()) {
+        if (!outline->Enabled()) continue;
+        const Host::Color effect = outline->ColorOver(color);
+        for (Vector2 offset : outline->Offsets()) {
+            const Rect shifted(box.x + offset.x, box.y + offset.y, box.width, box.height);
+            list.AddText(font.get(), text_, fontSize_, shifted, alignment_, effect, wrap);
+        }
+    }
+    list.AddText(font.get(), text_, fontSize_, box, alignment_, color, wrap);
+}
+
+}  // namespace Host
