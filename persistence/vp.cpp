@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "host/core/log.h"
+#include "persistence/argument_error.h"
 #include "persistence/encoded_array.h"
 #include "persistence/serializer.h"
 #include "utils/base64.h"
@@ -159,7 +160,7 @@ const std::unordered_map<std::type_index, std::unique_ptr<IAccessor>>& VP::Gette
 namespace {
 
 [[noreturn]] void ThrowNoPreferenceType(const std::type_info& type) {
-    throw std::invalid_argument("There is no preference of the type " + detail::TypeNameOf(type));
+    throw ArgumentError("There is no preference of the type " + detail::TypeNameOf(type));
 }
 
 }  // namespace
