@@ -76,6 +76,7 @@ std::string_view UnwrapPayload(std::string_view file) {
         throw SerializationError("the file is truncated: " + std::to_string(present) + " of " +
                                  std::to_string(length) + " bytes");
     if (length < present) throw SerializationError("the file has " + std::to_string(present - length) + " stray bytes");
+    if (GetLittleEndian(file, 20, 4) != 0) throw SerializationError("the header is damaged");
     const std::string_view payload = file.substr(kBinaryHeaderSize);
     if (static_cast<uint32_t>(GetLittleEndian(file, 16, 4)) != Crc32(payload))
         throw SerializationError("the content is damaged (checksum mismatch)");

@@ -37,10 +37,10 @@ public:
     }
 
     template <class T>
-    [[nodiscard]] static std::unique_ptr<T> Clone(const T* source) {
-        if constexpr (IsSerializable<T>) {
+    [[nodiscard]] static std::unique_ptr<std::remove_const_t<T>> Clone(T* source) {
+        if constexpr (IsSerializable<std::remove_const_t<T>>) {
             if (source == nullptr) return nullptr;
-            return Copy(*source);
+            return Copy<std::remove_const_t<T>>(*source);
         } else {
             throw ArgumentError("The type must be serializable.", "source");
         }
