@@ -1,6 +1,6 @@
 #pragma once
 // Rigidbody: a three-dimensional body that is moved, not simulated. MovePosition and MoveRotation
-// place the object at the next fixed step; Position and Rotation are where it is now.
+// place the object at the next fixed step (while it is active); Position and Rotation are where it is now.
 //
 //   auto* body = go->AddComponent<Host::Rigidbody>();
 //   body->MovePosition({0, 2, 0});   // the transform is there after the next fixed step
@@ -35,8 +35,8 @@ public:
     void MoveRotation(const Quaternion& rotation);
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     friend class PhysicsSystem;

@@ -2,6 +2,7 @@
 // Rigidbody2D: puts its object under the two-dimensional simulation. The body starts where the object
 // is; after each fixed step the object is placed where the body went (x, y and the rotation about z).
 // Colliders on the same object are the body's shape. Moving the object's transform moves the body.
+// The body is in the world while its object is active.
 //
 //   auto* body = go->AddComponent<Host::Rigidbody2D>();
 //   body->SetBodyType(Host::RigidbodyType2D::Kinematic);
@@ -23,7 +24,7 @@ enum class RigidbodyType2D {
     Static,     // does not move by itself
 };
 
-class Rigidbody2D : public Behaviour {
+class Rigidbody2D : public Component {
 public:
     Rigidbody2D() = default;
     // A copy has the same settings and moves nothing of the original.

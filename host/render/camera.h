@@ -35,6 +35,39 @@ public:
     virtual void OnRenderImage(const Texture& source, Texture& destination) = 0;
 };
 
+class Camera;
+
+// One camera's mapping, taken once: the render system makes one per camera per frame, and the
+// camera's own mapping functions go through one, so both always agree.
+class CameraProjection {
+public:
+    explicit CameraProjection(const Camera& camera);
+
+    [[nodiscard]] const Camera& GetCamera() const noexcept { return *camera_; }
+    // Screen pixels (y up); z is the distance in front of the camera.
+    [[nodiscard]] Vector3 WorldToScreen(Vector3 world) const noexcept;
+    [[nodiscard]] Vector3 ScreenToWorld(Vector3 screen) const noexcept;
+    // x right, y up, z forward, in world units from the camera.
+    [[nodiscard]] Vector3 WorldToCamera(Vector3 world) const noexcept;
+    [[nodiscard]] float PixelsPerUnit(float depth) const noexcept;
+    [[nodiscard]] Rect PixelRect() const noexcept { return pixelRect_; }
+    // Between the near and far clip planes.
+    [[nodiscard]] bool InDepthRange(float depth) const noexcept { return depth >= near_ && depth <= far_; }
+    [[nodiscard]] bool Orthographic() const noexcept { return orthographic_; }
+
+private:
+    const Camera* camera_;
+    Vector3 position_;
+    Quaternion rotation_;
+    Quaternion inverse_;
+    Rect pixelRect_;
+    float halfHeight_;  // orthographic: world units; perspective: tan(fov / 2)
+    float aspect_;
+    float near_;
+    float far_;
+    bool orthographic_;
+};
+
 class Camera : public Behaviour {
 public:
     using PostRenderFunction = std::function<void(const Texture& source, Texture& destination)>;

@@ -8,6 +8,7 @@
 //   auto font = Host::Font::Default();                // DejaVu Sans
 //   Host::Vector2 size = font->MeasureText("Score\n12", 24);
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ public:
 
     [[nodiscard]] const std::string& Name() const noexcept { return name_; }
     [[nodiscard]] const std::string& Path() const noexcept { return path_; }
+    // Unique per font for the life of the process (cache key that never comes back).
+    [[nodiscard]] std::uint64_t Id() const noexcept { return id_; }
 
     // Width of the widest line and height of all lines (line count x LineHeight), in pixels.
     [[nodiscard]] Vector2 MeasureText(std::string_view utf8, int fontSize) const;
@@ -60,6 +63,7 @@ private:
     std::string path_;
     std::string name_;
     std::unique_ptr<Sizes> sizes_;
+    std::uint64_t id_ = 0;
 };
 
 }  // namespace Host

@@ -54,7 +54,7 @@ public:
     [[nodiscard]] Host::Bounds Bounds() const override;
 
 protected:
-    void Draw(const Camera& camera, DrawList& out) const override;
+    void Draw(const CameraProjection& view, DrawList& out) const override;
 
 private:
     [[nodiscard]] std::vector<Vector3> WorldPoints() const;
@@ -70,7 +70,7 @@ private:
 
 // Draws a polyline of world points as a strip (shared by lines and trails): widths in world units
 // and colours blended from the first point to the last by length along the line.
-void DrawWorldStrip(const Camera& camera, const std::vector<Vector3>& points, float startWidth, float endWidth,
+void DrawWorldStrip(const CameraProjection& view, const std::vector<Vector3>& points, float startWidth, float endWidth,
                     Color startColor, Color endColor, Color tint, bool loop, DrawList& out);
 
 }  // namespace Host

@@ -83,8 +83,9 @@ private:
     };
     [[nodiscard]] const Value* Find(std::string_view name, Kind kind) const noexcept;
     Value& Slot(std::string_view name, Kind kind);
-    // The set value, or the shader's default; null (and a message) when the material lacks it.
-    [[nodiscard]] bool Read(std::string_view name, Kind kind, const char* what, Vector4& out) const;
+    // The set value, or the shader's default; false (and a message, `out` zero) when the material
+    // lacks it.
+    bool Read(std::string_view name, Kind kind, const char* what, Vector4& out) const;
 
     std::string name_;
     std::shared_ptr<Host::Shader> shader_;

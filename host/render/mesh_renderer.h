@@ -15,7 +15,7 @@ public:
     [[nodiscard]] Host::Bounds Bounds() const override;
 
 protected:
-    void Draw(const Camera& camera, DrawList& out) const override;
+    void Draw(const CameraProjection& view, DrawList& out) const override;
     [[nodiscard]] std::shared_ptr<Host::Material> DefaultMaterial() const override;
 };
 

@@ -103,7 +103,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
-    void Draw(const Camera& camera, DrawList& out) const override;
+    void Draw(const CameraProjection& view, DrawList& out) const override;
 
 private:
     std::vector<Particle> particles_;

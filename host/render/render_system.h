@@ -32,6 +32,7 @@ class Texture;
 
 namespace detail {
 class RenderBackend;
+class SoftwareTarget;
 }
 
 // What the last frame drew; tests read it to tell "drew nothing" from "drew off screen".
@@ -83,8 +84,9 @@ public:
     // Replaces the backend (the window runner puts its own in; null goes back to headless).
     void SetBackend(std::unique_ptr<detail::RenderBackend> backend);
 
-    // The world as one camera sees it, as commands in the camera's pixels (no clear, no effects).
-    void BuildCameraList(const Camera& camera, DrawList& out) const;
+    // The world as one camera sees it, as commands in screen pixels (no clear, no effects).
+    // Answers how many renderers added commands.
+    int BuildCameraList(const Camera& camera, DrawList& out) const;
 
     // --- Frame hooks
     void Render() override;
@@ -97,9 +99,12 @@ private:
         std::function<void(DrawList&)> pass;
     };
     void RenderCamera(Camera& camera);
-    void KeepFrame();
+    void EmitSky(const Camera& camera, DrawList& out) const;
+
 
     std::unique_ptr<detail::RenderBackend> backend_;
+    std::unique_ptr<detail::SoftwareTarget> effectTarget_;  // cameras with image effects draw here first
+    std::shared_ptr<Texture> effectImage_;                  // reused, so its device copy is too
     std::vector<OverlayPass> passes_;
     int nextPassId_ = 1;
     DrawList world_;
@@ -110,6 +115,7 @@ private:
     int frameHeight_ = 0;
     RenderStats stats_;
     bool frameOpen_ = false;
+    bool hasFrame_ = false;
     bool keepFrames_ = false;
 };
 

@@ -18,6 +18,7 @@
 namespace Host {
 
 class Camera;
+class CameraProjection;
 class DrawList;
 class Material;
 class RenderSystem;
@@ -53,8 +54,8 @@ public:
 
 protected:
     friend class RenderSystem;
-    // Appends what the renderer draws, as `camera` sees it, in the camera's pixels.
-    virtual void Draw(const Camera& camera, DrawList& out) const = 0;
+    // Appends what the renderer draws, as the camera of `view` sees it, in screen pixels.
+    virtual void Draw(const CameraProjection& view, DrawList& out) const = 0;
     // The material used when none was given (null: draw with the renderer's own colours only).
     [[nodiscard]] virtual std::shared_ptr<Host::Material> DefaultMaterial() const { return nullptr; }
 

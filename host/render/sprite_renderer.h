@@ -38,7 +38,7 @@ public:
     [[nodiscard]] static std::shared_ptr<Host::Material> DefaultSpriteMaterial();
 
 protected:
-    void Draw(const Camera& camera, DrawList& out) const override;
+    void Draw(const CameraProjection& view, DrawList& out) const override;
     [[nodiscard]] std::shared_ptr<Host::Material> DefaultMaterial() const override { return DefaultSpriteMaterial(); }
 
 private:

@@ -39,7 +39,7 @@ public:
     [[nodiscard]] Host::Bounds Bounds() const override;
 
 protected:
-    void Draw(const Camera& camera, DrawList& out) const override;
+    void Draw(const CameraProjection& view, DrawList& out) const override;
 
 private:
     [[nodiscard]] const Host::Font* UsedFont() const;

@@ -44,7 +44,7 @@ public:
 protected:
     void OnEnable() override;
     void LateUpdate() override;
-    void Draw(const Camera& camera, DrawList& out) const override;
+    void Draw(const CameraProjection& view, DrawList& out) const override;
 
 private:
     struct Point {
