@@ -15,6 +15,7 @@
 
 #include "host/core/log.h"
 #include "host/core/time.h"
+#include "host/platform/settings.h"
 
 namespace Host {
 
@@ -560,6 +561,8 @@ void Engine::NotifyQuit() {
             for (auto& c : go->components_) all.emplace_back(c.get());
     for (auto& ref : all)
         if (Component* c = ref.Get()) c->OnApplicationQuit();
+    // Stored settings outlive the process: what the quit hooks wrote is kept.
+    Settings::Save();
 }
 
 void Engine::NotifyPause(bool paused) {
