@@ -275,9 +275,8 @@ template <class T>
 VP::Pref<T>* VP::Find(PrefType type, std::string_view key) const {
     const PrefIndex& index = mIndex[static_cast<std::size_t>(type)];
     const auto found = index.find(key);
-    if (found == index.end()) return nullptr;
     // Each list only ever holds entries of its own value type (Append and the file reader see to it).
-    return static_cast<Pref<T>*>(mPreferences[static_cast<std::size_t>(type)][found->second].get());
+    return found == index.end() ? nullptr : static_cast<Pref<T>*>(found->second);
 }
 
 template <class T>
@@ -285,8 +284,7 @@ bool VP::Append(PrefType type, std::string key, T value, std::optional<std::stri
     const auto t = static_cast<std::size_t>(type);
     auto entry = std::make_unique<Pref<T>>(type, std::move(key), std::move(value));
     entry->mErrorMessage = std::move(errorMessage);
-    const auto [slot, added] = mIndex[t].try_emplace(entry->mKey, mPreferences[t].size());
-    if (!added) return false;
+    if (!mIndex[t].try_emplace(entry->mKey, entry.get()).second) return false;
     mPreferences[t].push_back(std::move(entry));
     return true;
 }
@@ -296,12 +294,11 @@ bool VP::Remove(PrefType type, std::string_view key) {
     PrefIndex& index = mIndex[t];
     const auto found = index.find(key);
     if (found == index.end()) return false;
-    const std::size_t at = found->second;
+    const IPref* entry = found->second;
     // The index key views the entry's own key, so it goes before the entry does.
     index.erase(found);
     PrefList& list = mPreferences[t];
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
-    for (std::size_t i = at; i < list.size(); ++i) index[list[i]->Key()] = i;
+    std::erase_if(list, [entry](const std::unique_ptr<IPref>& e) { return e.get() == entry; });
     return true;
 }
 

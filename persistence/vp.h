@@ -293,9 +293,11 @@ private:
     friend struct detail::VPCodec;
 
     using PrefList = std::vector<std::unique_ptr<IPref>>;
-    // Key -> position in the list. The views point into the entries' own keys, which stay put while
-    // the entry is in the list (entries are heap objects and the store never changes their keys).
-    using PrefIndex = std::unordered_map<std::string_view, std::size_t>;
+    // Key -> entry. The views point into the entries' own keys, which stay put while the entry is in
+    // the list (entries are heap objects and the store never changes their keys). Pointing straight at
+    // the entry rather than at its position saves a memory access per lookup; removal pays with a scan
+    // of the list, which the save that follows every removal costs anyway.
+    using PrefIndex = std::unordered_map<std::string_view, IPref*>;
 
     [[nodiscard]] static bool IsPrefType(PrefType type) noexcept {
         return static_cast<int32_t>(type) >= 0 && static_cast<int32_t>(type) < kTypeCount;
