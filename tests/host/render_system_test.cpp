@@ -1,0 +1,261 @@
+#include "host/render/render_system.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "render_scene_test.h"
+#include "common/temp_folder.h"
+
+using namespace Host;
+using RenderTest::Blue;
+using RenderTest::RenderScene;
+using RenderTest::SameColor;
+
+namespace {
+
+class RenderSystemTest : public RenderScene {};
+
+class PortraitRenderTest : public RenderScene {
+protected:
+    PortraitRenderTest() : RenderScene(720, 1280) {}
+};
+
+struct PlacementCase {
+    Vector3 world;
+};
+
+void ExpectRedSquareAt(Camera* camera, const Texture& frame, Vector3 world) {
+    const Vector3 centre = camera->WorldToScreenPoint(world);
+    SCOPED_TRACE(testing::Message() << "world (" << world.x << ", " << world.y << ") -> screen (" << centre.x << ", "
+                                    << centre.y << ")");
+    EXPECT_TRUE(SameColor(RenderTest::PixelAt(frame, centre), Color::Red()));
+    // Half a unit either way is the sprite's edge: the last pixel inside is red, the first outside
+    // shows the background.
+    const float ppu = camera->PixelsPerUnit();
+    const float inside = 0.5f * ppu - 1.0f, outside = 0.5f * ppu + 1.0f;
+    for (Vector3 d : {Vector3{1, 0, 0}, Vector3{-1, 0, 0}, Vector3{0, 1, 0}, Vector3{0, -1, 0}}) {
+        EXPECT_TRUE(SameColor(RenderTest::PixelAt(frame, centre + d * inside), Color::Red())) << "inside along " << d.x << "," << d.y;
+        EXPECT_TRUE(SameColor(RenderTest::PixelAt(frame, centre + d * outside), Blue())) << "outside along " << d.x << "," << d.y;
+    }
+}
+
+}  // namespace
+
+TEST_F(RenderSystemTest, RedSpriteLandsOnThePixelTheCameraPredicts) {
+    Camera* camera = MakeCamera();
+    const PlacementCase cases[] = {{{0, 0, 0}}, {{1.25f, -2.0f, 0}}, {{-7.3f, 3.9f, 0}}, {{4.0f, 1.0f, 5.0f}}};
+    for (const auto& c : cases) {
+        SpriteRenderer* sprite = MakeSprite(c.world, Color::Red());
+        auto frame = Frame();
+        ExpectRedSquareAt(camera, *frame, c.world);
+        Object::DestroyImmediate(sprite->GetGameObject());
+    }
+}
+
+TEST_F(PortraitRenderTest, RedSpriteLandsOnThePixelTheCameraPredicts) {
+    Camera* camera = MakeCamera();
+    camera->GetTransform()->SetPosition({2, -1, -10});
+    const Vector3 world{2.6f, 2.2f, 0};
+    MakeSprite(world, Color::Red());
+    auto frame = Frame();
+    ASSERT_EQ(frame->Width(), 720);
+    ASSERT_EQ(frame->Height(), 1280);
+    ExpectRedSquareAt(camera, *frame, world);
+    // Far from the sprite: the background everywhere.
+    EXPECT_TRUE(SameColor(frame->GetPixel(5, 5), Blue()));
+    EXPECT_TRUE(SameColor(frame->GetPixel(715, 1275), Blue()));
+}
+
+TEST_F(RenderSystemTest, SortingOrderThenDistanceDecideWhatIsOnTop) {
+    Camera* camera = MakeCamera();
+    struct Case {
+        const char* name;
+        int redOrder, greenOrder;
+        float redZ, greenZ;
+        bool redMadeFirst;
+        Color expected;
+    };
+    const Case cases[] = {
+        {"higher order wins though made first", 1, 0, 0, 0, true, Color::Red()},
+        {"higher order wins though made last", 0, 1, 0, 0, true, Color::Green()},
+        {"higher order wins though farther", 2, 1, 5, -5, false, Color::Red()},
+        {"equal order: nearer wins", 0, 0, -1, 1, true, Color::Red()},
+        {"equal order and depth: made last wins", 0, 0, 0, 0, true, Color::Green()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpriteRenderer *red, *green;
+        if (c.redMadeFirst) {
+            red = MakeSprite({0, 0, c.redZ}, Color::Red());
+            green = MakeSprite({0, 0, c.greenZ}, Color::Green());
+        } else {
+            green = MakeSprite({0, 0, c.greenZ}, Color::Green());
+            red = MakeSprite({0, 0, c.redZ}, Color::Red());
+        }
+        red->SetSortingOrder(c.redOrder);
+        green->SetSortingOrder(c.greenOrder);
+        auto frame = Frame();
+        EXPECT_TRUE(SameColor(At(*frame, camera->WorldToScreenPoint({0, 0, 0})), c.expected));
+        Object::DestroyImmediate(red->GetGameObject());
+        Object::DestroyImmediate(green->GetGameObject());
+    }
+}
+
+TEST_F(RenderSystemTest, TintAndAlphaBlendOverTheBackground) {
+    Camera* camera = MakeCamera();
+    struct Case {
+        Color tint;
+        Color expected;
+    };
+    const Case cases[] = {
+        {{1, 1, 1, 1}, {1, 1, 1, 1}},
+        {{1, 0, 0, 1}, {1, 0, 0, 1}},
+        {{1, 0, 0, 0.5f}, {0.5f, 0, 0.5f, 1}},  // half red over blue
+        {{1, 1, 1, 0}, {0, 0, 1, 1}},           // fully transparent: background
+    };
+    SpriteRenderer* sprite = MakeSprite({0, 0, 0}, Color::White());
+    for (const auto& c : cases) {
+        sprite->SetColor(c.tint);
+        auto frame = Frame();
+        EXPECT_TRUE(SameColor(At(*frame, camera->WorldToScreenPoint({0, 0, 0})), c.expected));
+    }
+}
+
+TEST_F(RenderSystemTest, RenderersThatMustNotShowDrawNothing) {
+    Camera* camera = MakeCamera();
+    struct Case {
+        const char* name;
+        void (*spoil)(SpriteRenderer*);
+    };
+    const Case cases[] = {
+        {"no sprite", [](SpriteRenderer* r) { r->SetSprite(nullptr); }},
+        {"disabled", [](SpriteRenderer* r) { r->SetEnabled(false); }},
+        {"object inactive", [](SpriteRenderer* r) { r->GetGameObject()->SetActive(false); }},
+        {"layer outside the culling mask", [](SpriteRenderer* r) { r->GetGameObject()->SetLayer(5); }},
+        {"behind the camera", [](SpriteRenderer* r) { r->GetTransform()->SetPosition({0, 0, -20}); }},
+        {"beyond the far plane", [](SpriteRenderer* r) { r->GetTransform()->SetPosition({0, 0, 2000}); }},
+    };
+    camera->SetCullingMask(~(1u << 5));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpriteRenderer* sprite = MakeSprite({0, 0, 0}, Color::Red());
+        c.spoil(sprite);
+        auto frame = Frame();
+        EXPECT_TRUE(SameColor(At(*frame, camera->WorldToScreenPoint({0, 0, 0})), Blue()));
+        EXPECT_EQ(render->LastFrameStats().renderers, 0);
+        Object::DestroyImmediate(sprite->GetGameObject());
+    }
+}
+
+TEST_F(RenderSystemTest, OverlayPassesDrawByOrderAndTheGuiListOverThem) {
+    MakeCamera();
+    const Rect box{100, 100, 50, 50};
+    render->AddOverlayPass(100, [&](DrawList& list) { list.AddRect(box, Color::Green()); });
+    const int red = render->AddOverlayPass(50, [&](DrawList& list) { list.AddRect(box, Color::Red()); });
+    auto frame = Frame();
+    EXPECT_TRUE(SameColor(frame->GetPixel(120, 120), Color::Green()));
+
+    // The GUI list goes over every pass, and only for the frame it was filled in.
+    render->GuiList().AddRect(box, Color::White());
+    frame = Frame();
+    EXPECT_TRUE(SameColor(frame->GetPixel(120, 120), Color::White()));
+    EXPECT_TRUE(render->GuiList().Empty());
+    frame = Frame();
+    EXPECT_TRUE(SameColor(frame->GetPixel(120, 120), Color::Green()));
+
+    render->RemoveOverlayPass(red);
+    frame = Frame();
+    EXPECT_EQ(render->LastFrameStats().overlayPasses, 1);
+}
+
+TEST_F(RenderSystemTest, TextPixelsStayInsideTheTextBox) {
+    MakeCamera(Color::Black());
+    auto font = Font::Default();
+    ASSERT_NE(font, nullptr);
+    const Rect box{200, 300, 400, 100};
+    render->AddOverlayPass(100, [&](DrawList& list) {
+        list.AddText(font.get(), "Score 1234\nBest", 32, box, TextAlignment::MiddleCenter, Color::White(), false);
+    });
+    auto frame = Frame();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < frame->Height(); ++y)
+        for (int x = 0; x < frame->Width(); ++x) {
+            if (frame->GetPixel(x, y).r < 0.5f) continue;
+            if (box.Contains({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}))
+                ++inside;
+            else
+                ++outside;
+        }
+    EXPECT_GT(inside, 200);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(RenderSystemTest, RotatedQuadFillsItsDiamondOnly) {
+    MakeCamera(Color::Black());
+    // A square turned 45 degrees around (300, 300): its corners lie 100 px from the centre.
+    const Vector2 corners[4] = {{300, 200}, {400, 300}, {300, 400}, {200, 300}};
+    render->AddOverlayPass(100, [&](DrawList& list) { list.AddQuad(nullptr, corners, {0, 0, 1, 1}, Color::Red()); });
+    auto frame = Frame();
+    EXPECT_TRUE(SameColor(frame->GetPixel(300, 300), Color::Red()));
+    EXPECT_TRUE(SameColor(frame->GetPixel(300, 395), Color::Red()));
+    EXPECT_TRUE(SameColor(frame->GetPixel(210, 210), Color::Black()));  // the bounding box's corner
+    EXPECT_TRUE(SameColor(frame->GetPixel(390, 390), Color::Black()));
+}
+
+TEST_F(RenderSystemTest, CamerasDrawByDepthIntoTheirViewports) {
+    Camera* left = MakeCamera(Color::Red());
+    left->SetViewportRect({0, 0, 0.5f, 1});
+    Camera* right = MakeCamera(Color::Green());
+    right->SetViewportRect({0.5f, 0, 0.5f, 1});
+    Camera* overlay = MakeCamera(Color::White());
+    overlay->SetViewportRect({0.25f, 0, 0.5f, 1});
+    overlay->SetDepth(-1);  // drawn first, so the others cover it
+    auto frame = Frame();
+    EXPECT_TRUE(SameColor(frame->GetPixel(100, 360), Color::Red()));
+    EXPECT_TRUE(SameColor(frame->GetPixel(1000, 360), Color::Green()));
+    EXPECT_TRUE(SameColor(frame->GetPixel(639, 360), Color::Red()));
+    EXPECT_TRUE(SameColor(frame->GetPixel(640, 360), Color::Green()));
+    EXPECT_EQ(render->LastFrameStats().cameras, 3);
+}
+
+TEST_F(RenderSystemTest, WithoutCameraTheFrameIsBlack) {
+    auto frame = Frame();
+    EXPECT_TRUE(SameColor(frame->GetPixel(640, 360), Color::Black()));
+}
+
+TEST_F(RenderSystemTest, FrameFollowsTheScreenSize) {
+    MakeCamera();
+    Screen::SetSize(320, 200);
+    auto frame = Frame();
+    EXPECT_EQ(frame->Width(), 320);
+    EXPECT_EQ(frame->Height(), 200);
+}
+
+TEST_F(RenderSystemTest, CaptureBeforeTheFirstFrameAnswersNothing) {
+    LogCapture log;
+    EXPECT_EQ(render->CaptureFrame(), nullptr);
+    EXPECT_FALSE(render->SavePng("/nonexistent/none.png"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no frame"));
+}
+
+TEST_F(RenderSystemTest, SavedPngReadsBackAsTheFrame) {
+    MakeCamera();
+    MakeSprite({0, 0, 0}, Color::Red());
+    auto frame = Frame();
+    TestSupport::TempFolder folder;
+    const std::string path = folder.Path() + "/frame.png";
+    ASSERT_TRUE(render->SavePng(path));
+    auto loaded = Texture::Load(path);
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(loaded->Width(), frame->Width());
+    ASSERT_EQ(loaded->Height(), frame->Height());
+    EXPECT_EQ(loaded->Pixels(), frame->Pixels());
+}
+
+TEST_F(RenderSystemTest, UnwritablePngIsReported) {
+    MakeCamera();
+    Frame();
+    LogCapture log;
+    EXPECT_FALSE(render->SavePng("/nonexistent-folder/frame.png"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
