@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "host/render/font.h"
+#include "host/render/render_system.h"
+#include "host/render/texture.h"
 #include "host/ui/gui.h"
 #include "host/ui/gui_system.h"
 #include "ui_scene_test.h"
@@ -96,6 +98,23 @@ TEST_F(Gui, FirstCallEverMadeFromOnGuiCounts) {
     painter->draw = [] { GUI::Box({0, 0, 10, 10}, "first"); };
     engine.Step(kDt);
     EXPECT_EQ(GUI::RecordedBoxes().size(), 1u);
+}
+
+TEST_F(Gui, BoxesAreDrawnOverTheFrameFromTheTopLeft) {
+    Host::Screen::SetSize(200, 100);
+    auto& render = engine.GetOrAddSystem<Host::RenderSystem>();
+    GUIStyle style;
+    style.Normal().SetBackground(Host::Texture::Solid(1, 1, Host::Color::Red()));
+    painter->draw = [&] { GUI::Box({10, 10, 50, 20}, "", style); };
+    engine.Step(kDt);
+    const auto frame = render.CaptureFrame();
+    ASSERT_NE(frame, nullptr);
+    const auto red = [&](int x, int y) { return frame->GetPixel(x, y).r > 0.9f && frame->GetPixel(x, y).g < 0.1f; };
+    EXPECT_TRUE(red(12, 88));   // 10 px below the top edge is y = 90 counted from the bottom
+    EXPECT_TRUE(red(58, 72));
+    EXPECT_FALSE(red(12, 15));  // where an unflipped box would be
+    EXPECT_FALSE(red(65, 80));
+    Host::Screen::Reset();
 }
 
 TEST(GuiRect, TopLeftOriginBecomesBottomLeft) {

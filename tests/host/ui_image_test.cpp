@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "host/render/draw_list.h"
+#include "host/render/render_system.h"
 #include "host/render/sprite.h"
 #include "host/render/texture.h"
 #include "ui_scene_test.h"
@@ -237,6 +238,56 @@ TEST(Image, OutlineDrawsFourShiftedCopiesBeneath) {
         shifts.push_back({v.position.x - base.x, v.position.y - base.y});
     }
     EXPECT_EQ(shifts, (std::vector<Vector2>{{3, 2}, {3, -2}, {-3, 2}, {-3, -2}}));
+}
+
+}  // namespace
+
+// --- Drawn through the render system, off screen
+
+namespace {
+
+bool IsRed(Host::Color c) { return c.r > 0.9f && c.g < 0.1f && c.b < 0.1f; }
+
+TEST(ImagePixels, HalfFilledImageIsDrawnHalfFilled) {
+    UiScene scene(200, 100);
+    auto& render = scene.engine.GetOrAddSystem<Host::RenderSystem>();
+    auto* image = scene.Add<Image>("bar", {0, 0}, {0, 0});
+    auto* rt = image->GetRectTransform();
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({1, 1});
+    image->SetColor(Host::Color::Red());
+    image->SetType(ImageType::Filled);
+    image->SetFillMethod(FillMethod::Horizontal);
+    image->SetFillAmount(0.5f);
+    scene.engine.Step(UiTest::kDt);
+    const auto frame = render.CaptureFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->Width(), 200);
+    for (int y : {1, 50, 98}) {
+        EXPECT_TRUE(IsRed(frame->GetPixel(2, y))) << y;
+        EXPECT_TRUE(IsRed(frame->GetPixel(98, y))) << y;
+        EXPECT_FALSE(IsRed(frame->GetPixel(102, y))) << y;
+        EXPECT_FALSE(IsRed(frame->GetPixel(197, y))) << y;
+    }
+    // Full again: the whole width.
+    image->SetFillAmount(1);
+    scene.engine.Step(UiTest::kDt);
+    EXPECT_TRUE(IsRed(render.CaptureFrame()->GetPixel(197, 50)));
+}
+
+TEST(ImagePixels, SpriteColoursAreTintedAndGroupsFade) {
+    UiScene scene(100, 100);
+    auto& render = scene.engine.GetOrAddSystem<Host::RenderSystem>();
+    auto* image = scene.Add<Image>("img", {0, 0}, {100, 100});
+    image->SetSprite(Host::Sprite::Create(Host::Texture::Solid(4, 4, Host::Color::White())));
+    image->SetColor({0, 1, 0, 1});
+    scene.engine.Step(UiTest::kDt);
+    const Host::Color full = render.CaptureFrame()->GetPixel(50, 50);
+    EXPECT_GT(full.g, 0.9f);
+    EXPECT_LT(full.r, 0.1f);
+    image->GetGameObject()->AddComponent<Host::CanvasGroup>()->SetAlpha(0);
+    scene.engine.Step(UiTest::kDt);
+    EXPECT_LT(render.CaptureFrame()->GetPixel(50, 50).g, 0.1f);
 }
 
 }  // namespace
