@@ -49,6 +49,10 @@ public:
     [[nodiscard]] const std::vector<float>& Data() const noexcept { return data_; }
 
 private:
+    // `label` names the source in messages (the path, or the name for images in memory).
+    static std::shared_ptr<AudioClip> FromWav(std::string name, std::span<const std::uint8_t> bytes,
+                                              const std::string& label);
+
     std::string name_;
     int frames_ = 0;
     int channels_ = 1;
