@@ -5,6 +5,7 @@
 #include "host/core/game_object.h"
 #include "host/core/transform.h"
 #include "host/math/mathf.h"
+#include "host/ui/components_internal.h"
 
 namespace Host {
 
@@ -15,12 +16,13 @@ namespace {
 // stop early.
 template <class Visit>
 void WalkGroups(const GameObject* go, Visit visit) {
-    for (const Transform* t = go ? go->GetTransform() : nullptr; t; t = t->Parent()) {
-        for (const CanvasGroup* g : t->GetGameObject()->GetComponents<CanvasGroup>()) {
-            if (!g->Enabled()) continue;
-            if (!visit(*g)) return;
-            if (g->IgnoreParentGroups()) return;
-        }
+    bool keepGoing = true;
+    for (const Transform* t = go ? go->GetTransform() : nullptr; t && keepGoing; t = t->Parent()) {
+        detail::ForEachComponent<const CanvasGroup>(t->GetGameObject(), [&](const CanvasGroup& g) {
+            if (!g.Enabled()) return true;
+            keepGoing = visit(g) && !g.IgnoreParentGroups();
+            return keepGoing;
+        });
     }
 }
 }  // namespace

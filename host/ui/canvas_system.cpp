@@ -6,6 +6,7 @@
 #include "host/render/draw_list.h"
 #include "host/render/render_system.h"
 #include "host/ui/canvas.h"
+#include "host/ui/components_internal.h"
 #include "host/ui/graphic.h"
 
 namespace Host {
@@ -28,6 +29,12 @@ void CanvasSystem::Unregister(Canvas* canvas) {
 
 std::vector<Canvas*> CanvasSystem::SortedRootCanvases() const {
     std::vector<Canvas*> roots;
+    CollectSortedRoots(roots);
+    return roots;
+}
+
+void CanvasSystem::CollectSortedRoots(std::vector<Canvas*>& roots) const {
+    roots.clear();
     for (const auto& ref : canvases_) {
         Canvas* c = ref.Get();
         if (c && c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c);
@@ -36,7 +43,6 @@ std::vector<Canvas*> CanvasSystem::SortedRootCanvases() const {
         if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
         return a->EnableSerial() < b->EnableSerial();
     });
-    return roots;
 }
 
 namespace {
@@ -44,23 +50,27 @@ void VisitTree(Transform* t, Canvas* canvas, const std::function<void(GameObject
     GameObject* go = t->GetGameObject();
     if (!go->ActiveInHierarchy()) return;
     visit(go, canvas);
-    // Copy: a visitor may reorder or reparent (a click handler that brings a panel to the front).
-    const std::vector<Transform*> children = t->Children();
-    for (Transform* child : children) VisitTree(child, canvas, visit);
+    // Visitors only look (drawing, hit tests); nothing changes the hierarchy during the walk.
+    const std::vector<Transform*>& children = t->Children();
+    for (size_t i = 0; i < children.size(); ++i) VisitTree(children[i], canvas, visit);
 }
 }  // namespace
 
 void CanvasSystem::ForEachInDrawOrder(const std::function<void(GameObject*, Canvas*)>& visit) const {
-    for (Canvas* canvas : SortedRootCanvases()) {
+    // The scratch list is taken for the walk, so a nested walk (a visitor that asks again) gets its own.
+    std::vector<Canvas*> roots = std::move(scratch_);
+    CollectSortedRoots(roots);
+    for (Canvas* canvas : roots) {
         if (Transform* t = canvas->GetTransform()) VisitTree(t, canvas, visit);
     }
+    scratch_ = std::move(roots);
 }
 
 void CanvasSystem::BuildDrawList(DrawList& list) const {
     ForEachInDrawOrder([&](GameObject* go, Canvas*) {
-        for (Graphic* g : go->GetComponents<Graphic>()) {
-            if (g->IsActiveAndEnabled()) g->Draw(list);
-        }
+        detail::ForEachComponent<const Graphic>(go, [&](const Graphic& g) {
+            if (g.Enabled()) g.Draw(list);
+        });
     });
 }
 

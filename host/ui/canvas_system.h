@@ -42,8 +42,10 @@ public:
 
 private:
     void JoinRenderSystem();
+    void CollectSortedRoots(std::vector<Canvas*>& roots) const;
 
     std::vector<Ref<Canvas>> canvases_;
+    mutable std::vector<Canvas*> scratch_;  // root canvases of the walk in progress
     uint64_t serial_ = 0;
     bool joined_ = false;
 };

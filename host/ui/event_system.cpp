@@ -6,6 +6,7 @@
 #include "host/input/input_system.h"
 #include "host/ui/canvas_group.h"
 #include "host/ui/canvas_system.h"
+#include "host/ui/components_internal.h"
 #include "host/ui/graphic.h"
 #include "host/ui/selectable.h"
 
@@ -20,22 +21,28 @@ namespace {
 
 // Whether something on `go` catches the pointer at `px`.
 bool Catches(GameObject* go, Vector2 px) {
-    for (const Graphic* g : go->GetComponents<Graphic>()) {
-        if (g->Enabled() && g->RaycastTarget() && g->HitTest(px)) return true;
-    }
-    for (const Selectable* s : go->GetComponents<Selectable>()) {
-        if (s->Enabled() && s->HitTest(px)) return true;
-    }
-    return false;
+    bool caught = false;
+    detail::ForEachComponent<const Graphic>(go, [&](const Graphic& g) {
+        caught = g.Enabled() && g.RaycastTarget() && g.HitTest(px);
+        return !caught;
+    });
+    if (caught) return true;
+    detail::ForEachComponent<const Selectable>(go, [&](const Selectable& s) {
+        caught = s.Enabled() && s.HitTest(px);
+        return !caught;
+    });
+    return caught;
 }
 
 Selectable* ControlOf(GameObject* go) {
-    for (Transform* t = go->GetTransform(); t; t = t->Parent()) {
-        for (Selectable* s : t->GetGameObject()->GetComponents<Selectable>()) {
-            if (s->IsActiveAndEnabled()) return s;
-        }
+    Selectable* found = nullptr;
+    for (Transform* t = go->GetTransform(); t && !found; t = t->Parent()) {
+        detail::ForEachComponent<Selectable>(t->GetGameObject(), [&](Selectable& s) {
+            if (s.IsActiveAndEnabled()) found = &s;
+            return found == nullptr;
+        });
     }
-    return nullptr;
+    return found;
 }
 
 }  // namespace

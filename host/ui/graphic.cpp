@@ -4,6 +4,7 @@
 #include "host/render/draw_list.h"
 #include "host/ui/canvas.h"
 #include "host/ui/canvas_group.h"
+#include "host/ui/components_internal.h"
 #include "host/ui/outline.h"
 #include "host/ui/rect_transform.h"
 
@@ -47,18 +48,18 @@ void Graphic::Draw(DrawList& list) const {
     BuildScreenMesh(mesh);
     if (mesh.Empty()) return;
     const Texture* texture = MainTexture();
-    for (const Outline* outline : GetGameObject()->GetComponents<Outline>()) {
-        if (!outline->Enabled()) continue;
-        for (Vector2 offset : outline->Offsets()) {
-            thread_local std::vector<DrawVertex> shifted;
+    detail::ForEachComponent<const Outline>(GetGameObject(), [&](const Outline& outline) {
+        if (!outline.Enabled()) return;
+        static thread_local std::vector<DrawVertex> shifted;
+        for (Vector2 offset : outline.Offsets()) {
             shifted = mesh.vertices;
             for (DrawVertex& v : shifted) {
                 v.position = {v.position.x + offset.x, v.position.y + offset.y};
-                v.color = outline->ColorOver(v.color);
+                v.color = outline.ColorOver(v.color);
             }
             list.AddGeometry(texture, shifted.data(), shifted.size(), mesh.indices.data(), mesh.indices.size());
         }
-    }
+    });
     list.AddGeometry(texture, mesh.vertices.data(), mesh.vertices.size(), mesh.indices.data(), mesh.indices.size());
 }
 

@@ -7,6 +7,9 @@
 
 namespace Host {
 
+Selectable::Selectable(const Selectable& other)
+    : Behaviour(other), targetGraphic_(other.targetGraphic_), colors_(other.colors_), interactable_(other.interactable_) {}
+
 void Selectable::SetInteractable(bool v) {
     interactable_ = v;
     if (!v) pointerDown_ = false;

@@ -32,7 +32,8 @@ enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 class Selectable : public Behaviour {
 public:
     Selectable() = default;
-    Selectable(const Selectable& other) = default;
+    // A copy starts untouched by the pointer (not pressed, not hovered).
+    Selectable(const Selectable& other);
 
     [[nodiscard]] bool Interactable() const noexcept { return interactable_; }
     void SetInteractable(bool v);

@@ -3,6 +3,7 @@
 #include "host/core/game_object.h"
 #include "host/render/draw_list.h"
 #include "host/render/font.h"
+#include "host/ui/components_internal.h"
 #include "host/ui/outline.h"
 #include "host/ui/rect_transform.h"
 
@@ -24,14 +25,14 @@ void Text::Draw(DrawList& list) const {
     const Rect box = rt->ScreenRect();
     const Host::Color color = DrawColor();
     const bool wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
-    for (const Outline* outline : GetGameObject()->GetComponents<Outline>()) {
-        if (!outline->Enabled()) continue;
-        const Host::Color effect = outline->ColorOver(color);
-        for (Vector2 offset : outline->Offsets()) {
+    detail::ForEachComponent<const Outline>(GetGameObject(), [&](const Outline& outline) {
+        if (!outline.Enabled()) return;
+        const Host::Color effect = outline.ColorOver(color);
+        for (Vector2 offset : outline.Offsets()) {
             const Rect shifted(box.x + offset.x, box.y + offset.y, box.width, box.height);
             list.AddText(font.get(), text_, fontSize_, shifted, alignment_, effect, wrap);
         }
-    }
+    });
     list.AddText(font.get(), text_, fontSize_, box, alignment_, color, wrap);
 }
 

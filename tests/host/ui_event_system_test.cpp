@@ -234,3 +234,31 @@ TEST_F(Clicks, PointerOverUi) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ClickCopies, AnInstantiatedButtonCallsItsOwnParts) {
+    // A template button whose listener is a component of the template: each copy calls its own copy.
+    struct Counter : Host::Behaviour {
+        int count = 0;
+        void Hit() { ++count; }
+    };
+    UiScene scene;
+    auto* tpl = Host::GameObject::CreateTemplate("PlayButton");
+    auto* rt = tpl->AddComponent<Host::RectTransform>();
+    rt->SetSizeDelta({100, 100});
+    tpl->AddComponent<Host::Image>();
+    auto* button = tpl->AddComponent<Button>();
+    button->OnClick().Add(tpl->AddComponent<Counter>(), &Counter::Hit);
+    auto* left = Host::GameObject::Instantiate(tpl, scene.canvasRect);
+    auto* right = Host::GameObject::Instantiate(tpl, scene.canvasRect);
+    left->GetComponent<Host::RectTransform>()->SetAnchoredPosition({-200, 0});
+    right->GetComponent<Host::RectTransform>()->SetAnchoredPosition({200, 0});
+    scene.Click(UiScene::ScreenPoint({200, 0}));
+    EXPECT_EQ(right->GetComponent<Counter>()->count, 1);
+    EXPECT_EQ(left->GetComponent<Counter>()->count, 0);
+    EXPECT_EQ(tpl->GetComponent<Counter>()->count, 0);
+    EXPECT_EQ(right->GetComponent<Button>()->TargetGraphic(), right->GetComponent<Host::Image>());
+}
+
+}  // namespace
