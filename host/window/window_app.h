@@ -1,0 +1,48 @@
+#pragma once
+// WindowApp: runs a program's frames for a player, in a resizable SDL2 window, or headless when
+// asked to or when there is no display.
+//
+//   Host::Engine engine;
+//   ... build the scene ...
+//   Host::WindowOptions options;
+//   options.frames = 600;                       // 0: until the window closes or the game quits
+//   return Host::WindowApp::Run(engine, options);
+//
+// In a window: SDL's mouse, touch and key events feed the input system, the screen size follows the
+// window, each frame is stepped with the real time that passed and paced to
+// Application::TargetFrameRate() (60 when it is not set), and the render system draws into the
+// window. Headless: each frame is stepped with 1 / target frame rate, drawn off screen, and no
+// window or device is touched. When a window was wanted but no display answers, the program says so
+// on stdout and runs headless.
+
+#include <string>
+
+namespace Host {
+
+class Engine;
+
+struct WindowOptions {
+    std::string title = "Tavrel";
+    int width = 720;   // window size in pixels (the screen size when headless)
+    int height = 1280;
+    bool headless = false;
+    // Frames to run; 0 runs until quit (headless: at most kHeadlessDefaultFrames).
+    int frames = 0;
+    // When set, the last frame is written there as a PNG.
+    std::string screenshot;
+};
+
+class WindowApp {
+public:
+    static constexpr int kHeadlessDefaultFrames = 600;
+
+    // Runs the frames; answers the process exit code (0, or 1 when the screenshot could not be
+    // written).
+    static int Run(Engine& engine, const WindowOptions& options);
+    // True when the environment names a display (DISPLAY or WAYLAND_DISPLAY).
+    [[nodiscard]] static bool DisplayNamed();
+    // True when the last Run drew into a window.
+    [[nodiscard]] static bool RanInWindow() noexcept;
+};
+
+}  // namespace Host
