@@ -123,4 +123,18 @@ void LoadText(Archive& archive, const char* name, std::string& text) {
     }
 }
 
+// A bool read through its byte: cereal would copy the byte into the bool as it is, and a damaged file
+// could then hold a bool that is neither true nor false.
+template <class Archive>
+void LoadBool(Archive& archive, const char* name, bool& value) {
+    if constexpr (std::is_base_of_v<cereal::PortableBinaryInputArchive, Archive>) {
+        uint8_t byte = 0;
+        archive(byte);
+        if (byte > 1) throw SerializationError("a truth value holds " + std::to_string(byte));
+        value = byte == 1;
+    } else {
+        archive(cereal::make_nvp(name, value));
+    }
+}
+
 }  // namespace OrvaneEngine::Serialization

@@ -576,9 +576,10 @@ struct VPCodec {
                 LoadText(archive, "mKey", key);
                 T value{};
                 if constexpr (std::is_same_v<T, std::string>) LoadText(archive, "mValue", value);
+                else if constexpr (std::is_same_v<T, bool>) LoadBool(archive, "mValue", value);
                 else archive(cereal::make_nvp("mValue", value));
                 bool hasMessage = false;
-                archive(cereal::make_nvp("mHasErrorMessage", hasMessage));
+                LoadBool(archive, "mHasErrorMessage", hasMessage);
                 std::optional<std::string> message;
                 if (hasMessage) LoadText(archive, "mErrorMessage", message.emplace());
                 if (!store->Append<T>(type, key, std::move(value), std::move(message)))

@@ -21,3 +21,4 @@ cmake --build build-asan -j "$jobs"
 echo "== tests (sanitized)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$ctest_jobs" --timeout 600
+bash scripts/fuzz.sh --short

@@ -468,6 +468,16 @@ TEST_F(VPTest, AWellSealedButHostileFileIsRefusedWithoutHugeAllocations) {
              a(cereal::make_size_tag(uint64_t{1}));
              entry(a, 3, "k");
          }},
+        {"truth value out of range",
+         [](Archive& a) {
+             a(cereal::make_size_tag(uint64_t{11}));
+             for (int t = 0; t < 5; ++t) a(cereal::make_size_tag(uint64_t{0}));
+             a(cereal::make_size_tag(uint64_t{1}));
+             a(int32_t{5});
+             SaveText(a, "", "k");
+             a(uint8_t{255});
+             a(false);
+         }},
         {"repeated key",
          [&](Archive& a) {
              a(cereal::make_size_tag(uint64_t{11}));
@@ -480,6 +490,7 @@ TEST_F(VPTest, AWellSealedButHostileFileIsRefusedWithoutHugeAllocations) {
         WriteFile(CraftedStoreFile(c.body));
         log.Clear();
         EXPECT_FALSE(VP::HasKey(PrefType::Integer, "k")) << c.what;
+        EXPECT_FALSE(VP::HasKey(PrefType::Bool, "k")) << c.what;
         EXPECT_TRUE(log.Contains(Host::LogLevel::Error, "The preference file cannot be read")) << c.what;
         VP::Unload();
     }
