@@ -14,8 +14,13 @@ namespace {
 constexpr std::uintmax_t kMaxWavBytes = 512ull * 1024 * 1024;
 }  // namespace
 
-AudioClip::AudioClip(Token, std::string name, int frames, int channels, int frequency, std::vector<float> data)
-    : name_(std::move(name)), frames_(frames), channels_(channels), frequency_(frequency), data_(std::move(data)) {}
+AudioClip::AudioClip(Token, std::string name, int frames, int channels, int frequency,
+                     std::vector<float> data)
+    : name_(std::move(name)),
+      frames_(frames),
+      channels_(channels),
+      frequency_(frequency),
+      data_(std::move(data)) {}
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int frames, int channels, int frequency,
                                              std::vector<float> data) {
@@ -37,13 +42,15 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int frames, int c
     if (data.empty()) {
         data.assign(expected, 0.0f);
     } else if (data.size() != expected) {
-        Log::Error(what + std::to_string(frames) + " frames of " + std::to_string(channels) + " channels take " +
-                   std::to_string(expected) + " samples, " + std::to_string(data.size()) + " were given.");
+        Log::Error(what + std::to_string(frames) + " frames of " + std::to_string(channels) +
+                   " channels take " + std::to_string(expected) + " samples, " + std::to_string(data.size()) +
+                   " were given.");
         return nullptr;
     }
     for (float& s : data)
         if (!std::isfinite(s)) s = 0.0f;
-    return std::make_shared<AudioClip>(Token{}, std::move(name), frames, channels, frequency, std::move(data));
+    return std::make_shared<AudioClip>(Token{}, std::move(name), frames, channels, frequency,
+                                       std::move(data));
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::span<const std::uint8_t> bytes,
@@ -63,7 +70,8 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::span<const 
                                        wav.frequency, std::move(wav.samples));
 }
 
-std::shared_ptr<AudioClip> AudioClip::LoadWavFromMemory(std::string name, std::span<const std::uint8_t> bytes) {
+std::shared_ptr<AudioClip> AudioClip::LoadWavFromMemory(std::string name,
+                                                        std::span<const std::uint8_t> bytes) {
     std::string label = name;
     return FromWav(std::move(name), bytes, label);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // AudioClip: a sound held in memory as float PCM, shared by every source that plays it.
 //
-//   auto clip = Host::AudioClip::LoadWav(folder + "/slice.wav");   // nullptr (and a logged error) when unreadable
-//   auto tone = Host::AudioClip::Create("tone", 44100, 1, 44100, samples);
+//   auto clip = Host::AudioClip::LoadWav(folder + "/slice.wav");   // nullptr (and a logged error) when
+//   unreadable auto tone = Host::AudioClip::Create("tone", 44100, 1, 44100, samples);
 //
 // Clips are immutable once made, so a clip can be handed to any number of sources and voices at once.
 // Samples are interleaved by channel: frame f, channel c is Data()[f * Channels() + c], in -1..1.
@@ -26,8 +26,8 @@ public:
     // silence. Non-finite samples are stored as 0. A negative frame count, 1..kMaxChannels channels not
     // respected, a frequency outside 1..kMaxFrequency or a data size that does not match are reported in
     // the host log and answer nullptr.
-    [[nodiscard]] static std::shared_ptr<AudioClip> Create(std::string name, int frames, int channels, int frequency,
-                                                           std::vector<float> data = {});
+    [[nodiscard]] static std::shared_ptr<AudioClip> Create(std::string name, int frames, int channels,
+                                                           int frequency, std::vector<float> data = {});
     // Reads a WAV file: 8, 16, 24 or 32-bit integer PCM or 32/64-bit float, any channel count up to
     // kMaxChannels. The clip is named after the file, without folder and extension. An unreadable,
     // truncated or unsupported file is reported in the host log and answers nullptr.
@@ -45,7 +45,9 @@ public:
     // Length in frames (one sample per channel each).
     [[nodiscard]] int Samples() const noexcept { return frames_; }
     // Length in seconds.
-    [[nodiscard]] float Length() const noexcept { return static_cast<float>(frames_) / static_cast<float>(frequency_); }
+    [[nodiscard]] float Length() const noexcept {
+        return static_cast<float>(frames_) / static_cast<float>(frequency_);
+    }
     [[nodiscard]] const std::vector<float>& Data() const noexcept { return data_; }
 
 private:

@@ -25,7 +25,9 @@ AudioSource::AudioSource(const AudioSource& other)
 // Voices refer to their source weakly; any left over read it as gone and are dropped when next mixed.
 AudioSource::~AudioSource() = default;
 
-AudioSystem* AudioSource::System() const { return AudioSystem::TryCurrent(); }
+AudioSystem* AudioSource::System() const {
+    return AudioSystem::TryCurrent();
+}
 
 AudioSystem* AudioSource::SystemForPlay(const char* operation) const {
     if (!IsActiveAndEnabled()) {

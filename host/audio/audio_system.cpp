@@ -19,14 +19,18 @@ AudioSystem::~AudioSystem() {
     backend_.reset();
 }
 
-AudioSystem& AudioSystem::Current() { return Engine::Current().GetOrAddSystem<AudioSystem>(); }
+AudioSystem& AudioSystem::Current() {
+    return Engine::Current().GetOrAddSystem<AudioSystem>();
+}
 
 AudioSystem* AudioSystem::TryCurrent() {
     Engine* engine = Engine::TryCurrent();
     return engine ? engine->GetSystem<AudioSystem>() : nullptr;
 }
 
-HeadlessMixer* AudioSystem::Headless() noexcept { return dynamic_cast<HeadlessMixer*>(backend_.get()); }
+HeadlessMixer* AudioSystem::Headless() noexcept {
+    return dynamic_cast<HeadlessMixer*>(backend_.get());
+}
 
 bool AudioSystem::UseDevice() {
     if (dynamic_cast<SdlMixerBackend*>(backend_.get())) return true;
@@ -45,9 +49,13 @@ bool AudioSystem::UseDevice() {
     return true;
 }
 
-void AudioSystem::UseHeadless() { backend_ = std::make_unique<HeadlessMixer>(*voices_); }
+void AudioSystem::UseHeadless() {
+    backend_ = std::make_unique<HeadlessMixer>(*voices_);
+}
 
-float AudioSystem::Volume() const noexcept { return voices_->volume; }
+float AudioSystem::Volume() const noexcept {
+    return voices_->volume;
+}
 
 void AudioSystem::SetVolume(float volume) {
     if (!std::isfinite(volume)) {
@@ -57,17 +65,27 @@ void AudioSystem::SetVolume(float volume) {
     voices_->volume = std::clamp(volume, 0.0f, 1.0f);
 }
 
-bool AudioSystem::Paused() const noexcept { return voices_->paused; }
-void AudioSystem::SetPaused(bool paused) noexcept { voices_->paused = paused; }
+bool AudioSystem::Paused() const noexcept {
+    return voices_->paused;
+}
+void AudioSystem::SetPaused(bool paused) noexcept {
+    voices_->paused = paused;
+}
 
-int AudioSystem::VoiceCount() const noexcept { return voices_->Count(); }
-void AudioSystem::StopAll() { voices_->StopAll(); }
+int AudioSystem::VoiceCount() const noexcept {
+    return voices_->Count();
+}
+void AudioSystem::StopAll() {
+    voices_->StopAll();
+}
 
 void AudioSystem::EndFrame() {
     // Real time: sound keeps its pitch when the game is slowed down or paused.
     backend_->Advance(static_cast<double>(Time::UnscaledDeltaTime()));
 }
 
-void AudioSystem::SceneUnloaded() { voices_->DropOrphans(); }
+void AudioSystem::SceneUnloaded() {
+    voices_->DropOrphans();
+}
 
 }  // namespace Host

@@ -29,7 +29,8 @@ void HeadlessMixer::Mix(int frames) {
     mixedFrames_ += frames;
     const std::int64_t room = captureLimit_ - OutputFrames();
     const std::int64_t keep = std::max<std::int64_t>(0, std::min<std::int64_t>(room, frames));
-    output_.insert(output_.end(), scratch_.begin(), scratch_.begin() + static_cast<std::ptrdiff_t>(keep * kChannels));
+    output_.insert(output_.end(), scratch_.begin(),
+                   scratch_.begin() + static_cast<std::ptrdiff_t>(keep * kChannels));
     if (keep < frames && captureLimit_ > 0 && !warnedFull_) {
         Log::Info("Audio: the headless mixer keeps " + std::to_string(captureLimit_) +
                   " frames of output; later output is mixed but not kept.");
@@ -45,7 +46,8 @@ void HeadlessMixer::RecordPlay(const PlayRecord& record) {
 bool HeadlessMixer::WriteWav(const std::string& path) const {
     std::vector<std::uint8_t> bytes = detail::EncodeWav16(output_, kChannels, kSampleRate);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out || !out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+    if (!out ||
+        !out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
         Log::Error("HeadlessMixer::WriteWav: cannot write '" + path + "'.");
         return false;
     }

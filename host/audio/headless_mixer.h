@@ -42,7 +42,9 @@ public:
     // --- Output
     // Interleaved stereo frames mixed so far (up to the capture limit), unclipped.
     [[nodiscard]] const std::vector<float>& Output() const noexcept { return output_; }
-    [[nodiscard]] std::int64_t OutputFrames() const noexcept { return static_cast<std::int64_t>(output_.size() / kChannels); }
+    [[nodiscard]] std::int64_t OutputFrames() const noexcept {
+        return static_cast<std::int64_t>(output_.size() / kChannels);
+    }
     // Frames mixed in all, kept or not.
     [[nodiscard]] std::int64_t MixedFrames() const noexcept { return mixedFrames_; }
     void ClearOutput() noexcept { output_.clear(); }

@@ -16,12 +16,12 @@ enum class PlayKind {
 };
 
 struct PlayRecord {
-    std::string clip;    // the clip's name
-    float volume = 1;    // source volume times the one-shot scale, before mute and the listener volume
+    std::string clip;  // the clip's name
+    float volume = 1;  // source volume times the one-shot scale, before mute and the listener volume
     std::optional<Vector3> position;  // the world position of positional plays
-    double gameTime = 0;  // scaled seconds at the play
-    double realTime = 0;  // unscaled seconds at the play
-    std::string source;   // name of the source's object
+    double gameTime = 0;              // scaled seconds at the play
+    double realTime = 0;              // unscaled seconds at the play
+    std::string source;               // name of the source's object
     PlayKind kind = PlayKind::Play;
 };
 

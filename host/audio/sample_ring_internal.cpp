@@ -23,7 +23,8 @@ void SampleRing::Push(const float* frames, size_t count) {
     dropped_ += overflow;
     for (size_t k = 0; k < count; ++k) {
         const size_t slot = (head_ + size_ + k) % capacity_;
-        std::copy_n(frames + k * channels_, channels_, data_.begin() + static_cast<std::ptrdiff_t>(slot * channels_));
+        std::copy_n(frames + k * channels_, channels_,
+                    data_.begin() + static_cast<std::ptrdiff_t>(slot * channels_));
     }
     size_ += count;
 }
@@ -33,7 +34,8 @@ size_t SampleRing::Pull(float* frames, size_t count) {
     const size_t take = std::min(count, size_);
     for (size_t k = 0; k < take; ++k) {
         const size_t slot = (head_ + k) % capacity_;
-        std::copy_n(data_.begin() + static_cast<std::ptrdiff_t>(slot * channels_), channels_, frames + k * channels_);
+        std::copy_n(data_.begin() + static_cast<std::ptrdiff_t>(slot * channels_), channels_,
+                    frames + k * channels_);
     }
     std::fill(frames + take * channels_, frames + count * channels_, 0.0f);
     head_ = (head_ + take) % capacity_;

@@ -16,10 +16,10 @@
 namespace Host {
 
 namespace {
-constexpr int kDeviceChunk = 1024;           // frames per device callback
-constexpr size_t kQueueFrames = 8192;        // about 190 ms: the most sound that can wait for the device
-constexpr size_t kLeadFrames = 2 * 1024;     // silence queued at start, to ride out frame jitter
-constexpr double kMaxFrameSeconds = 0.25;    // a longer frame (a stall) mixes only this much
+constexpr int kDeviceChunk = 1024;         // frames per device callback
+constexpr size_t kQueueFrames = 8192;      // about 190 ms: the most sound that can wait for the device
+constexpr size_t kLeadFrames = 2 * 1024;   // silence queued at start, to ride out frame jitter
+constexpr double kMaxFrameSeconds = 0.25;  // a longer frame (a stall) mixes only this much
 }  // namespace
 
 struct SdlMixerBackend::Context {
@@ -44,8 +44,8 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(detail::VoiceMixer& voice
     }
     // No format changes allowed: SDL converts to whatever the device wants, so the mix stays 44.1 kHz
     // stereo float.
-    if (Mix_OpenAudioDevice(detail::VoiceMixer::kRate, AUDIO_F32SYS, detail::VoiceMixer::kChannels, kDeviceChunk,
-                            nullptr, 0) != 0) {
+    if (Mix_OpenAudioDevice(detail::VoiceMixer::kRate, AUDIO_F32SYS, detail::VoiceMixer::kChannels,
+                            kDeviceChunk, nullptr, 0) != 0) {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;

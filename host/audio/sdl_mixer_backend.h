@@ -22,7 +22,8 @@ class VoiceMixer;
 class SdlMixerBackend final : public AudioBackend {
 public:
     // Opens the device. On failure answers nullptr and says why in `error`.
-    [[nodiscard]] static std::unique_ptr<SdlMixerBackend> Open(detail::VoiceMixer& voices, std::string& error);
+    [[nodiscard]] static std::unique_ptr<SdlMixerBackend> Open(detail::VoiceMixer& voices,
+                                                               std::string& error);
     ~SdlMixerBackend() override;
     SdlMixerBackend(const SdlMixerBackend&) = delete;
     SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;

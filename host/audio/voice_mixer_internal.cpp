@@ -10,7 +10,8 @@
 
 namespace Host::detail {
 
-std::uint64_t VoiceMixer::Start(const AudioSource& source, std::shared_ptr<AudioClip> clip, float scale, bool main) {
+std::uint64_t VoiceMixer::Start(const AudioSource& source, std::shared_ptr<AudioClip> clip, float scale,
+                                bool main) {
     if (!clip) return 0;
     if (voices_.size() >= kMaxVoices) {
         if (!warnedFull_)
@@ -67,7 +68,9 @@ bool VoiceMixer::HasVoices(const AudioSource& source) const noexcept {
     return false;
 }
 
-void VoiceMixer::StopAll() { voices_.clear(); }
+void VoiceMixer::StopAll() {
+    voices_.clear();
+}
 
 void VoiceMixer::DropOrphans() {
     voices_.erase(std::remove_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.source; }),

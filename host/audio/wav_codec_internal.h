@@ -21,6 +21,7 @@ struct WavData {
 [[nodiscard]] bool DecodeWav(std::span<const std::uint8_t> bytes, WavData& out, std::string& error);
 
 // A 16-bit PCM file image of interleaved `samples` (clipped to -1..1).
-[[nodiscard]] std::vector<std::uint8_t> EncodeWav16(std::span<const float> samples, int channels, int frequency);
+[[nodiscard]] std::vector<std::uint8_t> EncodeWav16(std::span<const float> samples, int channels,
+                                                    int frequency);
 
 }  // namespace Host::detail

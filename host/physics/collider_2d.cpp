@@ -53,7 +53,9 @@ Rigidbody2D* Collider2D::AttachedRigidbody() const {
     return physics ? physics->ColliderBody(*this) : nullptr;
 }
 
-void Collider2D::OnEnable() { Engine::Current().GetOrAddSystem<PhysicsSystem>().AddCollider(*this); }
+void Collider2D::OnEnable() {
+    Engine::Current().GetOrAddSystem<PhysicsSystem>().AddCollider(*this);
+}
 
 void Collider2D::OnDisable() {
     if (slot_ < 0) return;

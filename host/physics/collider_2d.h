@@ -29,8 +29,8 @@ namespace detail {
 struct ShapePiece {
     static constexpr int kMaxPoints = 8;
     bool circle = false;
-    Vector2 center{0, 0};  // circles
-    float radius = 0;      // circles
+    Vector2 center{0, 0};                      // circles
+    float radius = 0;                          // circles
     std::array<Vector2, kMaxPoints> points{};  // polygons, either winding
     int count = 0;
 };
@@ -72,7 +72,7 @@ protected:
 private:
     friend class PhysicsSystem;
 
-    std::uint64_t serial_;  // creation order: the order point queries answer in
+    std::uint64_t serial_;    // creation order: the order point queries answer in
     std::int32_t slot_ = -1;  // the collider's entry in the physics system while in the world
     Vector2 offset_{0, 0};
     bool isTrigger_ = false;

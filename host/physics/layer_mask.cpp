@@ -41,7 +41,9 @@ const std::string& Layers::Name(int index) {
     return Table()[static_cast<size_t>(index)];
 }
 
-void Layers::Reset() { Table() = DefaultNames(); }
+void Layers::Reset() {
+    Table() = DefaultNames();
+}
 
 int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     int mask = 0;
@@ -64,6 +66,8 @@ int LayerMask::NameToLayer(std::string_view name) {
     return -1;
 }
 
-const std::string& LayerMask::LayerToName(int layer) { return Layers::Name(layer); }
+const std::string& LayerMask::LayerToName(int layer) {
+    return Layers::Name(layer);
+}
 
 }  // namespace Host

@@ -22,9 +22,13 @@ Collider2D* Physics2D::OverlapPoint(const Vector2& point, int layerMask) {
     return OverlapPointNonAlloc(point, results, layerMask) > 0 ? results.front() : nullptr;
 }
 
-Vector2 Physics2D::Gravity() { return Engine::Current().GetOrAddSystem<PhysicsSystem>().Gravity(); }
+Vector2 Physics2D::Gravity() {
+    return Engine::Current().GetOrAddSystem<PhysicsSystem>().Gravity();
+}
 
-void Physics2D::SetGravity(const Vector2& gravity) { Engine::Current().GetOrAddSystem<PhysicsSystem>().SetGravity(gravity); }
+void Physics2D::SetGravity(const Vector2& gravity) {
+    Engine::Current().GetOrAddSystem<PhysicsSystem>().SetGravity(gravity);
+}
 
 void Physics2D::SyncTransforms() {
     if (PhysicsSystem* physics = PhysicsSystem::TryCurrent()) physics->SyncTransforms();

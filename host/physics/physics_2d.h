@@ -22,7 +22,8 @@ public:
     static constexpr int kAllLayers = -1;
 
     // Every enabled collider on a layer in `layerMask` whose shape contains `point`.
-    [[nodiscard]] static std::vector<Collider2D*> OverlapPointAll(const Vector2& point, int layerMask = kAllLayers);
+    [[nodiscard]] static std::vector<Collider2D*> OverlapPointAll(const Vector2& point,
+                                                                  int layerMask = kAllLayers);
     // The same into `results` (cleared first, its capacity kept); answers the count.
     static int OverlapPointNonAlloc(const Vector2& point, std::vector<Collider2D*>& results,
                                     int layerMask = kAllLayers);

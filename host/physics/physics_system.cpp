@@ -59,11 +59,13 @@ ObjectPose ReadPose(const GameObject& go) {
     return {t->Position(), t->Rotation(), t->LossyScale()};
 }
 
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 bool Finite(const ObjectPose& p) {
-    return Finite(p.position) && Finite(p.scale) && std::isfinite(p.rotation.x) && std::isfinite(p.rotation.y) &&
-           std::isfinite(p.rotation.z) && std::isfinite(p.rotation.w);
+    return Finite(p.position) && Finite(p.scale) && std::isfinite(p.rotation.x) &&
+           std::isfinite(p.rotation.y) && std::isfinite(p.rotation.z) && std::isfinite(p.rotation.w);
 }
 
 // The rotation about z: the angle of the rotated x axis, seen from above.
@@ -74,9 +76,12 @@ float AngleOf(const Quaternion& q) {
 
 b2BodyType ToBox2D(RigidbodyType2D type) {
     switch (type) {
-        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        default: return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        default:
+            return b2_staticBody;
     }
 }
 
@@ -92,8 +97,8 @@ struct PhysicsSystem::Impl {
         uint64_t objectId = 0;
         Ref<Rigidbody2D> rigidbody;  // empty: a static carrier of colliders
         std::vector<int32_t> colliders;
-        ObjectPose pose;             // the object's placement when last synced
-        b2Vec2 bodyPosition{0, 0};   // the body's exact placement when last synced
+        ObjectPose pose;            // the object's placement when last synced
+        b2Vec2 bodyPosition{0, 0};  // the body's exact placement when last synced
         float bodyAngle = 0;
         bool warnedNonFinite = false;
     };
@@ -214,7 +219,8 @@ void PhysicsSystem::Impl::Rebuild(int32_t slot) {
         b2PolygonShape polygon;
         float area = 0;
         if (piece.circle) {
-            if (!std::isfinite(piece.radius) || !std::isfinite(piece.center.x) || !std::isfinite(piece.center.y))
+            if (!std::isfinite(piece.radius) || !std::isfinite(piece.center.x) ||
+                !std::isfinite(piece.center.y))
                 continue;
             circle.m_p.Set(piece.center.x, piece.center.y);
             circle.m_radius = piece.radius;
@@ -244,13 +250,16 @@ void PhysicsSystem::Impl::UpdateProxy(int32_t slot) {
     for (size_t i = 0; i < e.fixtures.size(); ++i) {
         b2AABB piece;
         e.fixtures[i]->GetShape()->ComputeAABB(&piece, xf, 0);
-        if (i == 0) box = piece;
-        else box.Combine(piece);
+        if (i == 0)
+            box = piece;
+        else
+            box.Combine(piece);
     }
     if (e.proxy == kNoProxy) {
         auto& tree = trees[static_cast<size_t>(e.layer)];
         e.proxy = tree.CreateProxy(box, reinterpret_cast<void*>(static_cast<intptr_t>(slot)));
-        if (treeCounts[static_cast<size_t>(e.layer)]++ == 0) filledLayers |= 1u << static_cast<unsigned>(e.layer);
+        if (treeCounts[static_cast<size_t>(e.layer)]++ == 0)
+            filledLayers |= 1u << static_cast<unsigned>(e.layer);
     } else {
         trees[static_cast<size_t>(e.layer)].MoveProxy(e.proxy, box, b2Vec2(0, 0));
     }
@@ -260,7 +269,8 @@ void PhysicsSystem::Impl::RemoveProxy(ColliderEntry& e) {
     if (e.proxy == kNoProxy) return;
     trees[static_cast<size_t>(e.layer)].DestroyProxy(e.proxy);
     e.proxy = kNoProxy;
-    if (--treeCounts[static_cast<size_t>(e.layer)] == 0) filledLayers &= ~(1u << static_cast<unsigned>(e.layer));
+    if (--treeCounts[static_cast<size_t>(e.layer)] == 0)
+        filledLayers &= ~(1u << static_cast<unsigned>(e.layer));
 }
 
 void PhysicsSystem::Impl::MarkShapeDirty(int32_t slot) {
@@ -345,8 +355,10 @@ void PhysicsSystem::Impl::SyncBody(int32_t b) {
     be.bodyAngle = be.body->GetAngle();
     if (be.body->GetType() == b2_dynamicBody) be.body->SetAwake(true);
     for (int32_t slot : be.colliders) {
-        if (rescaled) MarkShapeDirty(slot);
-        else if (!colliders[static_cast<size_t>(slot)].shapeDirty) UpdateProxy(slot);
+        if (rescaled)
+            MarkShapeDirty(slot);
+        else if (!colliders[static_cast<size_t>(slot)].shapeDirty)
+            UpdateProxy(slot);
     }
 }
 
@@ -417,15 +429,17 @@ void PhysicsSystem::FixedStep(float dt) {
         Impl::BodyEntry& be = m.bodies[b];
         Rigidbody2D* rb = be.used ? be.rigidbody.Get() : nullptr;
         if (!rb || (!rb->movePosition_ && !rb->moveRotation_)) continue;
-        Impl::Move move{static_cast<int32_t>(b), rb->movePosition_.has_value(), rb->moveRotation_.has_value(),
-                        be.body->GetPosition(), be.body->GetAngle(), be.body->GetLinearVelocity(),
+        Impl::Move move{static_cast<int32_t>(b),       rb->movePosition_.has_value(),
+                        rb->moveRotation_.has_value(), be.body->GetPosition(),
+                        be.body->GetAngle(),           be.body->GetLinearVelocity(),
                         be.body->GetAngularVelocity()};
         if (move.hasPosition) move.position.Set(rb->movePosition_->x, rb->movePosition_->y);
         if (move.hasRotation) move.angle = *rb->moveRotation_ * Mathf::Deg2Rad;
         rb->movePosition_.reset();
         rb->moveRotation_.reset();
         if (be.body->GetType() != b2_staticBody && be.body->IsEnabled()) {
-            if (move.hasPosition) be.body->SetLinearVelocity((1.0f / dt) * (move.position - be.body->GetPosition()));
+            if (move.hasPosition)
+                be.body->SetLinearVelocity((1.0f / dt) * (move.position - be.body->GetPosition()));
             if (move.hasRotation) be.body->SetAngularVelocity((move.angle - be.body->GetAngle()) / dt);
         }
         m.moves.push_back(move);
@@ -486,7 +500,8 @@ int PhysicsSystem::OverlapPoint(const Vector2& point, int layerMask, std::vector
     b2AABB box;
     box.lowerBound.Set(point.x, point.y);
     box.upperBound = box.lowerBound;
-    for (uint32_t layers = static_cast<uint32_t>(layerMask) & m.filledLayers; layers != 0; layers &= layers - 1) {
+    for (uint32_t layers = static_cast<uint32_t>(layerMask) & m.filledLayers; layers != 0;
+         layers &= layers - 1) {
         const auto layer = static_cast<size_t>(__builtin_ctz(layers));
         Impl::PointQuery query{&m, &m.trees[layer], box.lowerBound};
         m.trees[layer].Query(&query, box);
@@ -540,7 +555,9 @@ Rigidbody2D* PhysicsSystem::ColliderBody(const Collider2D& collider) const {
     return impl_->bodies[static_cast<size_t>(e.body)].rigidbody.Get();
 }
 
-void PhysicsSystem::SyncTransforms() { impl_->Sync(); }
+void PhysicsSystem::SyncTransforms() {
+    impl_->Sync();
+}
 
 Vector2 PhysicsSystem::Gravity() const noexcept {
     b2Vec2 g = impl_->world.GetGravity();
@@ -555,8 +572,12 @@ void PhysicsSystem::SetGravity(const Vector2& gravity) {
     impl_->world.SetGravity(b2Vec2(gravity.x, gravity.y));
 }
 
-int PhysicsSystem::ColliderCount() const noexcept { return impl_->colliderCount; }
-int PhysicsSystem::BodyCount() const noexcept { return impl_->bodyCount; }
+int PhysicsSystem::ColliderCount() const noexcept {
+    return impl_->colliderCount;
+}
+int PhysicsSystem::BodyCount() const noexcept {
+    return impl_->bodyCount;
+}
 
 // ---------------------------------------------------------------------------------------------
 // [SECTION] Component entry points
@@ -694,7 +715,8 @@ void PhysicsSystem::SetBodyVelocity(Rigidbody2D& body, const Vector2& velocity) 
 
 void PhysicsSystem::SetBodyAngularVelocity(Rigidbody2D& body, float degreesPerSecond) {
     if (body.slot_ < 0) return;
-    impl_->bodies[static_cast<size_t>(body.slot_)].body->SetAngularVelocity(degreesPerSecond * Mathf::Deg2Rad);
+    impl_->bodies[static_cast<size_t>(body.slot_)].body->SetAngularVelocity(degreesPerSecond *
+                                                                            Mathf::Deg2Rad);
 }
 
 void PhysicsSystem::PlaceBody(Rigidbody2D& body, const Vector2* position, const float* degrees) {
@@ -718,7 +740,8 @@ void PhysicsSystem::AddBody3D(Rigidbody& body) {
 void PhysicsSystem::RemoveBody3D(Rigidbody& body) {
     if (!body.registered_) return;
     auto& list = impl_->bodies3d;
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const Ref<Rigidbody>& r) { return r.Get() == &body || !r; }),
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](const Ref<Rigidbody>& r) { return r.Get() == &body || !r; }),
                list.end());
     body.registered_ = false;
 }

@@ -10,7 +10,9 @@ namespace {
 const std::vector<Vector2> kNoPath;
 }
 
-const std::vector<Vector2>& PolygonCollider2D::Points() const { return paths_.empty() ? kNoPath : paths_[0]; }
+const std::vector<Vector2>& PolygonCollider2D::Points() const {
+    return paths_.empty() ? kNoPath : paths_[0];
+}
 
 void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
     if (paths_.empty()) paths_.resize(1);
@@ -20,7 +22,8 @@ void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
 
 void PolygonCollider2D::SetPathCount(int count) {
     if (count < 0) {
-        Log::Error("PolygonCollider2D::SetPathCount: the path count cannot be negative (" + std::to_string(count) + ").",
+        Log::Error("PolygonCollider2D::SetPathCount: the path count cannot be negative (" +
+                       std::to_string(count) + ").",
                    GetGameObject());
         return;
     }

@@ -11,7 +11,9 @@ struct P {
     double x, y;
 };
 
-double Cross(const P& o, const P& a, const P& b) noexcept { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+double Cross(const P& o, const P& a, const P& b) noexcept {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 double SignedArea2(const std::vector<P>& pts) noexcept {
     double sum = 0;
@@ -56,8 +58,8 @@ bool SegmentsCross(const P& a, const P& b, const P& c, const P& d) noexcept {
     if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;
     // Touching (a corner on another edge) counts as crossing: the outline is not simple.
     auto on = [](const P& p, const P& q, const P& r, double cr) {
-        return cr == 0 && std::min(p.x, q.x) <= r.x && r.x <= std::max(p.x, q.x) && std::min(p.y, q.y) <= r.y &&
-               r.y <= std::max(p.y, q.y);
+        return cr == 0 && std::min(p.x, q.x) <= r.x && r.x <= std::max(p.x, q.x) &&
+               std::min(p.y, q.y) <= r.y && r.y <= std::max(p.y, q.y);
     };
     return on(a, b, c, d1) || on(a, b, d, d2) || on(c, d, a, d3) || on(c, d, b, d4);
 }
@@ -78,7 +80,9 @@ bool InTriangle(const P& p, const P& a, const P& b, const P& c) noexcept {
     return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
 }
 
-Vector2 ToVector(const P& p) noexcept { return {static_cast<float>(p.x), static_cast<float>(p.y)}; }
+Vector2 ToVector(const P& p) noexcept {
+    return {static_cast<float>(p.x), static_cast<float>(p.y)};
+}
 
 void EarClip(std::vector<P> pts, std::vector<std::vector<Vector2>>& pieces) {
     while (pts.size() > 3) {
@@ -102,7 +106,8 @@ void EarClip(std::vector<P> pts, std::vector<std::vector<Vector2>>& pieces) {
             for (size_t i = 0; i < n && ear == n; ++i)
                 if (Cross(pts[(i + n - 1) % n], pts[i], pts[(i + 1) % n]) > 0) ear = i;
         if (ear == n) return;
-        pieces.push_back({ToVector(pts[(ear + n - 1) % n]), ToVector(pts[ear]), ToVector(pts[(ear + 1) % n])});
+        pieces.push_back(
+            {ToVector(pts[(ear + n - 1) % n]), ToVector(pts[ear]), ToVector(pts[(ear + 1) % n])});
         pts.erase(pts.begin() + static_cast<std::ptrdiff_t>(ear));
     }
     if (pts.size() == 3 && Cross(pts[0], pts[1], pts[2]) > 0)

@@ -9,7 +9,7 @@
 namespace Host::detail {
 
 enum class PartitionResult {
-    Ok,          // `pieces` cover the outline (nothing for fewer than three distinct corners)
+    Ok,            // `pieces` cover the outline (nothing for fewer than three distinct corners)
     SelfCrossing,  // two edges cross: `pieces` is empty
 };
 

@@ -10,7 +10,9 @@
 namespace Host {
 
 namespace {
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 bool Finite(const Quaternion& q) {
     return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w) &&
            (q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w) > 1e-12f;
@@ -24,15 +26,21 @@ Rigidbody::~Rigidbody() {
         if (PhysicsSystem* physics = PhysicsSystem::TryCurrent()) physics->RemoveBody3D(*this);
 }
 
-void Rigidbody::OnEnable() { Engine::Current().GetOrAddSystem<PhysicsSystem>().AddBody3D(*this); }
+void Rigidbody::OnEnable() {
+    Engine::Current().GetOrAddSystem<PhysicsSystem>().AddBody3D(*this);
+}
 
 void Rigidbody::OnDisable() {
     if (!registered_) return;
     if (PhysicsSystem* physics = PhysicsSystem::TryCurrent()) physics->RemoveBody3D(*this);
 }
 
-Vector3 Rigidbody::Position() const { return GetTransform()->Position(); }
-Quaternion Rigidbody::Rotation() const { return GetTransform()->Rotation(); }
+Vector3 Rigidbody::Position() const {
+    return GetTransform()->Position();
+}
+Quaternion Rigidbody::Rotation() const {
+    return GetTransform()->Rotation();
+}
 
 void Rigidbody::SetPosition(const Vector3& position) {
     if (!Finite(position)) {
@@ -44,7 +52,8 @@ void Rigidbody::SetPosition(const Vector3& position) {
 
 void Rigidbody::SetRotation(const Quaternion& rotation) {
     if (!Finite(rotation)) {
-        Log::Error("Rigidbody::SetRotation: the rotation must be a finite, non-zero quaternion.", GetGameObject());
+        Log::Error("Rigidbody::SetRotation: the rotation must be a finite, non-zero quaternion.",
+                   GetGameObject());
         return;
     }
     GetTransform()->SetRotation(Quaternion::Normalize(rotation));
@@ -60,7 +69,8 @@ void Rigidbody::MovePosition(const Vector3& position) {
 
 void Rigidbody::MoveRotation(const Quaternion& rotation) {
     if (!Finite(rotation)) {
-        Log::Error("Rigidbody::MoveRotation: the rotation must be a finite, non-zero quaternion.", GetGameObject());
+        Log::Error("Rigidbody::MoveRotation: the rotation must be a finite, non-zero quaternion.",
+                   GetGameObject());
         return;
     }
     moveRotation_ = Quaternion::Normalize(rotation);

@@ -10,7 +10,9 @@
 namespace Host {
 
 namespace {
-bool Finite(const Vector2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Finite(const Vector2& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 }  // namespace
 
 Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
@@ -26,7 +28,9 @@ Rigidbody2D::~Rigidbody2D() {
         if (PhysicsSystem* physics = PhysicsSystem::TryCurrent()) physics->RemoveBody(*this);
 }
 
-void Rigidbody2D::OnEnable() { Engine::Current().GetOrAddSystem<PhysicsSystem>().AddBody(*this); }
+void Rigidbody2D::OnEnable() {
+    Engine::Current().GetOrAddSystem<PhysicsSystem>().AddBody(*this);
+}
 
 void Rigidbody2D::OnDisable() {
     if (slot_ < 0) return;
@@ -111,7 +115,8 @@ void Rigidbody2D::SetPosition(const Vector2& position) {
         return;
     }
     if (slot_ >= 0)
-        if (PhysicsSystem* physics = PhysicsSystem::TryCurrent()) return physics->PlaceBody(*this, &position, nullptr);
+        if (PhysicsSystem* physics = PhysicsSystem::TryCurrent())
+            return physics->PlaceBody(*this, &position, nullptr);
     Vector3 p = GetTransform()->Position();
     GetTransform()->SetPosition({position.x, position.y, p.z});
 }
@@ -122,7 +127,8 @@ void Rigidbody2D::SetRotation(float degrees) {
         return;
     }
     if (slot_ >= 0)
-        if (PhysicsSystem* physics = PhysicsSystem::TryCurrent()) return physics->PlaceBody(*this, nullptr, &degrees);
+        if (PhysicsSystem* physics = PhysicsSystem::TryCurrent())
+            return physics->PlaceBody(*this, nullptr, &degrees);
     Vector3 e = GetTransform()->EulerAngles();
     GetTransform()->SetEulerAngles({e.x, e.y, degrees});
 }

@@ -35,7 +35,9 @@ public:
     void SetBodyType(RigidbodyType2D type);
     [[nodiscard]] bool IsKinematic() const noexcept { return bodyType_ == RigidbodyType2D::Kinematic; }
     // true: Kinematic; false: Dynamic.
-    void SetIsKinematic(bool kinematic) { SetBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic); }
+    void SetIsKinematic(bool kinematic) {
+        SetBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic);
+    }
     // A body that is not simulated neither moves nor is found by point queries.
     [[nodiscard]] bool Simulated() const noexcept { return simulated_; }
     void SetSimulated(bool simulated);
@@ -74,8 +76,8 @@ private:
     RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
     float gravityScale_ = 1.0f;
     bool simulated_ = true;
-    Vector2 velocity_{0, 0};      // while not in the world
-    float angularVelocity_ = 0;   // while not in the world
+    Vector2 velocity_{0, 0};     // while not in the world
+    float angularVelocity_ = 0;  // while not in the world
     std::optional<Vector2> movePosition_;
     std::optional<float> moveRotation_;
 };

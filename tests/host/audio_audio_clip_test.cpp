@@ -19,7 +19,9 @@ namespace {
 void Put(Bytes& b, std::uint32_t v, int size) {
     for (int i = 0; i < size; ++i) b.push_back(static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF));
 }
-void Put(Bytes& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
+void Put(Bytes& b, const char* tag) {
+    b.insert(b.end(), tag, tag + 4);
+}
 
 // A WAV image with the given format fields and sample bytes; the extensible layout when `subFormat`
 // is set.
@@ -89,8 +91,9 @@ TEST(AudioClipCreate, RefusesImpossibleClips) {
                    Case{"data too long", 10, 1, 44100, 11}}) {
         SCOPED_TRACE(c.name);
         Host::LogCapture capture;
-        EXPECT_EQ(AudioClip::Create(c.name, c.frames, c.channels, c.frequency, std::vector<float>(c.samples, 0.1f)),
-                  nullptr);
+        EXPECT_EQ(
+            AudioClip::Create(c.name, c.frames, c.channels, c.frequency, std::vector<float>(c.samples, 0.1f)),
+            nullptr);
         EXPECT_EQ(capture.Count(Host::LogLevel::Error), 1);
     }
 }
@@ -103,7 +106,8 @@ TEST(AudioClipWav, ReadsEveryIntegerAndFloatEncoding) {
     };
     const std::vector<Case> cases{
         {"8-bit unsigned", Wav(1, 1, 8000, 8, {0, 128, 192, 255}), {-1, 0, 0.5f, 127 / 128.0f}},
-        {"16-bit", Wav(1, 1, 8000, 16, {0x00, 0x80, 0x00, 0x00, 0x00, 0x40, 0xFF, 0x7F}),
+        {"16-bit",
+         Wav(1, 1, 8000, 16, {0x00, 0x80, 0x00, 0x00, 0x00, 0x40, 0xFF, 0x7F}),
          {-1, 0, 0.5f, 32767 / 32768.0f}},
         {"24-bit", Wav(1, 1, 8000, 24, {0x00, 0x00, 0x80, 0x00, 0x00, 0x40}), {-1, 0.5f}},
         {"32-bit", Wav(1, 1, 8000, 32, {0x00, 0x00, 0x00, 0x80, 0x00, 0x00, 0x00, 0x40}), {-1, 0.5f}},
@@ -113,7 +117,9 @@ TEST(AudioClipWav, ReadsEveryIntegerAndFloatEncoding) {
         {"extensible float", Wav(0, 1, 8000, 32, FloatBytes({-0.5f}), 3), {-0.5f}},
         {"stereo 16-bit", Wav(1, 2, 8000, 16, {0x00, 0x40, 0x00, 0xC0}), {0.5f, -0.5f}},
         {"float non-numbers as 0", Wav(3, 1, 8000, 32, FloatBytes({NAN, INFINITY})), {0, 0}},
-        {"a partial last frame is left out", Wav(1, 2, 8000, 16, {0x00, 0x40, 0x00, 0xC0, 0x00}), {0.5f, -0.5f}},
+        {"a partial last frame is left out",
+         Wav(1, 2, 8000, 16, {0x00, 0x40, 0x00, 0xC0, 0x00}),
+         {0.5f, -0.5f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

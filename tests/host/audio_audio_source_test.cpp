@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/test_clips.h"
 #include "host/audio/audio.h"
 #include "host/host.h"
 
@@ -9,13 +10,9 @@ using Host::AudioClip;
 using Host::AudioSource;
 using Host::GameObject;
 using Host::HeadlessMixer;
+using TestSupport::LevelClip;
 
 namespace {
-
-// A clip whose every sample is `level`, so the mix shows at a glance which voices sound.
-std::shared_ptr<AudioClip> Level(const std::string& name, int frames, float level) {
-    return AudioClip::Create(name, frames, 1, 44100, std::vector<float>(static_cast<size_t>(frames), level));
-}
 
 class Source : public ::testing::Test {
 protected:
@@ -32,7 +29,7 @@ protected:
 };
 
 TEST_F(Source, PlaysItsClipToTheEndOnTheMixersClock) {
-    source->SetClip(Level("beep", 441, 0.5f));
+    source->SetClip(LevelClip("beep", 441, 0.5f));
     source->Play();
     EXPECT_TRUE(source->IsPlaying());
     EXPECT_FLOAT_EQ(MixAndRead(440), 0.5f);
@@ -46,7 +43,7 @@ TEST_F(Source, PlaysItsClipToTheEndOnTheMixersClock) {
 }
 
 TEST_F(Source, PlayRestartsTheMainVoiceOnly) {
-    source->SetClip(Level("music", 1000, 0.25f));
+    source->SetClip(LevelClip("music", 1000, 0.25f));
     source->Play();
     mixer.Mix(600);
     source->Play();
@@ -57,10 +54,10 @@ TEST_F(Source, PlayRestartsTheMainVoiceOnly) {
 }
 
 TEST_F(Source, OneShotsOverlapTheMainVoiceAndEachOther) {
-    source->SetClip(Level("music", 1000, 0.25f));
+    source->SetClip(LevelClip("music", 1000, 0.25f));
     source->SetVolume(0.5f);
     source->Play();
-    auto hit = Level("hit", 100, 0.5f);
+    auto hit = LevelClip("hit", 100, 0.5f);
     source->PlayOneShot(hit);
     source->PlayOneShot(hit, 0.5f);
     EXPECT_EQ(source->Clip()->Name(), "music");
@@ -70,7 +67,7 @@ TEST_F(Source, OneShotsOverlapTheMainVoiceAndEachOther) {
 
     mixer.Mix(99);
     EXPECT_FLOAT_EQ(MixAndRead(1), 0.125f);  // the one-shots are over
-    source->Play();                           // restarting the main voice does not bring them back
+    source->Play();                          // restarting the main voice does not bring them back
     EXPECT_EQ(audio.VoiceCount(), 1);
 
     source->Stop();
@@ -81,9 +78,9 @@ TEST_F(Source, OneShotsOverlapTheMainVoiceAndEachOther) {
 }
 
 TEST_F(Source, PausesAndResumesWhereItWas) {
-    source->SetClip(Level("music", 1000, 0.5f));
+    source->SetClip(LevelClip("music", 1000, 0.5f));
     source->Play();
-    source->PlayOneShot(Level("hit", 1000, 0.25f));
+    source->PlayOneShot(LevelClip("hit", 1000, 0.25f));
     mixer.Mix(300);
     source->Pause();
     EXPECT_FALSE(source->IsPlaying());
@@ -108,7 +105,8 @@ TEST_F(Source, LoopsTheMainVoiceUntilTheLoopIsTurnedOff) {
     source->PlayOneShot(ramp);  // one-shots never loop
     mixer.Mix(10);
     const float expected[] = {0.2f, 0.4f, 0.6f, 0.8f, 0.1f, 0.2f, 0.3f, 0.4f, 0.1f, 0.2f};
-    for (int f = 0; f < 10; ++f) EXPECT_FLOAT_EQ(mixer.Output()[static_cast<size_t>(2 * f)], expected[f]) << f;
+    for (int f = 0; f < 10; ++f)
+        EXPECT_FLOAT_EQ(mixer.Output()[static_cast<size_t>(2 * f)], expected[f]) << f;
     EXPECT_EQ(audio.VoiceCount(), 1);
     mixer.Mix(44100 * 3);
     EXPECT_TRUE(source->IsPlaying());
@@ -167,11 +165,11 @@ TEST_F(Source, AMissingClipPlaysNothingAndSaysNothing) {
 }
 
 TEST_F(Source, ADisabledSourceDoesNotPlay) {
-    source->SetClip(Level("beep", 100, 0.5f));
+    source->SetClip(LevelClip("beep", 100, 0.5f));
     source->SetEnabled(false);
     Host::LogCapture capture;
     source->Play();
-    source->PlayOneShot(Level("hit", 100, 0.5f));
+    source->PlayOneShot(LevelClip("hit", 100, 0.5f));
     EXPECT_EQ(capture.Count(Host::LogLevel::Warning), 2);
     EXPECT_TRUE(capture.Contains("disabled audio source"));
     EXPECT_EQ(audio.VoiceCount(), 0);
@@ -180,7 +178,7 @@ TEST_F(Source, ADisabledSourceDoesNotPlay) {
 TEST_F(Source, PlaysOnAwakeEachTimeItIsEnabledWithAClip) {
     // Added without a clip: nothing to play yet.
     EXPECT_FALSE(source->IsPlaying());
-    source->SetClip(Level("beep", 100, 0.5f));
+    source->SetClip(LevelClip("beep", 100, 0.5f));
     EXPECT_FALSE(source->IsPlaying());
     source->GetGameObject()->SetActive(false);
     source->GetGameObject()->SetActive(true);
@@ -193,7 +191,7 @@ TEST_F(Source, PlaysOnAwakeEachTimeItIsEnabledWithAClip) {
 
     GameObject* item = GameObject::CreateTemplate("Wood");
     auto* templateSource = item->AddComponent<AudioSource>();
-    templateSource->SetClip(Level("launch-wood", 100, 0.5f));
+    templateSource->SetClip(LevelClip("launch-wood", 100, 0.5f));
     EXPECT_EQ(audio.VoiceCount(), 0);  // templates never play
     auto* copy = GameObject::Instantiate(item)->GetComponent<AudioSource>();
     EXPECT_TRUE(copy->IsPlaying());
@@ -205,14 +203,15 @@ TEST_F(Source, StopsWhenItsObjectGoes) {
         const char* name;
         void (*end)(AudioSource*);
     };
-    for (Case c : {Case{"deactivated", [](AudioSource* s) { s->GetGameObject()->SetActive(false); }},
-                   Case{"disabled", [](AudioSource* s) { s->SetEnabled(false); }},
-                   Case{"source destroyed", [](AudioSource* s) { Host::Object::Destroy(s); }},
-                   Case{"object destroyed", [](AudioSource* s) { Host::Object::Destroy(s->GetGameObject()); }},
-                   Case{"clip changed", [](AudioSource* s) { s->SetClip(nullptr); }}}) {
+    for (Case c :
+         {Case{"deactivated", [](AudioSource* s) { s->GetGameObject()->SetActive(false); }},
+          Case{"disabled", [](AudioSource* s) { s->SetEnabled(false); }},
+          Case{"source destroyed", [](AudioSource* s) { Host::Object::Destroy(s); }},
+          Case{"object destroyed", [](AudioSource* s) { Host::Object::Destroy(s->GetGameObject()); }},
+          Case{"clip changed", [](AudioSource* s) { s->SetClip(nullptr); }}}) {
         SCOPED_TRACE(c.name);
         AudioSource* s = GameObject::Create(c.name)->AddComponent<AudioSource>();
-        s->SetClip(Level("music", 100000, 0.5f));
+        s->SetClip(LevelClip("music", 100000, 0.5f));
         s->Play();
         ASSERT_EQ(audio.VoiceCount(), 1);
         c.end(s);
@@ -223,11 +222,11 @@ TEST_F(Source, StopsWhenItsObjectGoes) {
 
 TEST_F(Source, ASceneLoadSilencesWhatItUnloads) {
     engine.RegisterScene("Menu", [] {});
-    source->SetClip(Level("music", 100000, 0.5f));
+    source->SetClip(LevelClip("music", 100000, 0.5f));
     source->Play();
     AudioSource* kept = GameObject::Create("Music Audio Source")->AddComponent<AudioSource>();
     Host::Object::DontDestroyOnLoad(kept);
-    kept->SetClip(Level("theme", 100000, 0.25f));
+    kept->SetClip(LevelClip("theme", 100000, 0.25f));
     kept->Play();
     Host::SceneManager::LoadScene("Menu");
     EXPECT_EQ(audio.VoiceCount(), 1);

@@ -4,20 +4,17 @@
 
 #include <cstdlib>
 
+#include "common/test_clips.h"
 #include "host/audio/audio.h"
 #include "host/host.h"
 
-using Host::AudioClip;
 using Host::AudioSource;
 using Host::GameObject;
+using TestSupport::LevelClip;
 
 namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
-
-std::shared_ptr<AudioClip> Level(const std::string& name, int frames, float level) {
-    return AudioClip::Create(name, frames, 1, 44100, std::vector<float>(static_cast<size_t>(frames), level));
-}
 
 class Audio : public ::testing::Test {
 protected:
@@ -26,7 +23,7 @@ protected:
 };
 
 TEST_F(Audio, PlayClipAtPointMakesAnEmitterThatGoesWhenTheClipEnds) {
-    auto clip = Level("falldown", 22050, 0.5f);  // half a second: 30 frames of 735
+    auto clip = LevelClip("falldown", 22050, 0.5f);  // half a second: 30 frames of 735
     AudioSource::PlayClipAtPoint(clip, {0, 2, -1}, 0.5f);
     GameObject* emitter = GameObject::Find("One shot audio");
     ASSERT_NE(emitter, nullptr);
@@ -48,7 +45,7 @@ TEST_F(Audio, PlayClipAtPointMakesAnEmitterThatGoesWhenTheClipEnds) {
 }
 
 TEST_F(Audio, EmittersOverlapAndStoppingOneRemovesIt) {
-    auto clip = Level("slice", 44100, 0.25f);
+    auto clip = LevelClip("slice", 44100, 0.25f);
     AudioSource::PlayClipAtPoint(clip, {0, 0, 0});
     AudioSource::PlayClipAtPoint(clip, {1, 0, 0});
     EXPECT_EQ(audio.VoiceCount(), 2);
@@ -69,8 +66,10 @@ TEST_F(Audio, WithoutADeviceTheProgramSaysSoAndRunsHeadless) {
     ::setenv("SDL_AUDIODRIVER", "orvane-no-such-driver", 1);
     Host::LogCapture capture;
     EXPECT_FALSE(audio.UseDevice());
-    if (previous) ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-    else ::unsetenv("SDL_AUDIODRIVER");
+    if (previous)
+        ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        ::unsetenv("SDL_AUDIODRIVER");
 
     EXPECT_TRUE(capture.Contains(Host::LogLevel::Warning, "no audio device; running headless"));
     ASSERT_NE(audio.Headless(), nullptr);
@@ -78,7 +77,7 @@ TEST_F(Audio, WithoutADeviceTheProgramSaysSoAndRunsHeadless) {
     EXPECT_EQ(audio.Headless()->CaptureLimit(), 0);  // nobody reads a fallback's output
 
     auto* source = GameObject::Create("speaker")->AddComponent<AudioSource>();
-    source->SetClip(Level("beep", 735, 0.5f));
+    source->SetClip(LevelClip("beep", 735, 0.5f));
     source->Play();
     engine.Step(kDt);
     EXPECT_FALSE(source->IsPlaying());  // the clock runs on without a device
@@ -101,7 +100,7 @@ TEST_F(Audio, TheListenerSettingsAreTheSystems) {
 
 TEST_F(Audio, StopAllAndBackToAFreshHeadlessMixer) {
     auto* source = GameObject::Create("speaker")->AddComponent<AudioSource>();
-    source->SetClip(Level("music", 44100, 0.5f));
+    source->SetClip(LevelClip("music", 44100, 0.5f));
     source->Play();
     audio.Headless()->Mix(10);
     audio.UseHeadless();

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 
 #include "common/temp_folder.h"
+#include "common/test_clips.h"
 #include "host/audio/audio.h"
 #include "host/host.h"
 
@@ -15,19 +15,13 @@ using Host::GameObject;
 using Host::HeadlessMixer;
 using Host::PlayKind;
 using Host::Vector3;
+using TestSupport::ComputedClip;
 
 namespace {
 
-std::shared_ptr<AudioClip> Clip(const std::string& name, int frames, int channels, int rate,
-                                const std::function<float(int frame, int channel)>& sample) {
-    std::vector<float> data;
-    for (int f = 0; f < frames; ++f)
-        for (int c = 0; c < channels; ++c) data.push_back(sample(f, c));
-    return AudioClip::Create(name, frames, channels, rate, std::move(data));
-}
-
 std::shared_ptr<AudioClip> Sine(const std::string& name, int frames, float amplitude = 0.8f) {
-    return Clip(name, frames, 1, 44100, [=](int f, int) { return amplitude * std::sin(f * 0.0627f); });
+    return ComputedClip(name, frames, 1, 44100,
+                        [=](int f, int) { return amplitude * std::sin(f * 0.0627f); });
 }
 
 class Mixer : public ::testing::Test {
@@ -40,8 +34,12 @@ protected:
         auto* source = GameObject::Create(name)->AddComponent<AudioSource>();
         return source;
     }
-    [[nodiscard]] float Left(std::int64_t frame) const { return mixer.Output()[static_cast<size_t>(2 * frame)]; }
-    [[nodiscard]] float Right(std::int64_t frame) const { return mixer.Output()[static_cast<size_t>(2 * frame + 1)]; }
+    [[nodiscard]] float Left(std::int64_t frame) const {
+        return mixer.Output()[static_cast<size_t>(2 * frame)];
+    }
+    [[nodiscard]] float Right(std::int64_t frame) const {
+        return mixer.Output()[static_cast<size_t>(2 * frame + 1)];
+    }
     [[nodiscard]] float Peak() const {
         float peak = 0;
         for (float s : mixer.Output()) peak = std::max(peak, std::abs(s));
@@ -109,22 +107,24 @@ TEST_F(Mixer, EachFrameMixesItsRealTimeWorthOfSound) {
         float timeScale;
         std::int64_t expected;
     };
-    for (Case c : {Case{"sixty frames of a sixtieth", 60, 1 / 60.0f, 1, 44100},
-                   Case{"a hundredth", 1, 0.01f, 1, 441}, Case{"paused game time", 10, 0.01f, 0, 4410},
-                   Case{"slow motion", 10, 0.01f, 0.25f, 4410}, Case{"thirds carry over", 3, 1 / 3.0f, 1, 44100},
-                   Case{"a zero frame", 5, 0, 1, 0}}) {
+    for (Case c :
+         {Case{"sixty frames of a sixtieth", 60, 1 / 60.0f, 1, 44100}, Case{"a hundredth", 1, 0.01f, 1, 441},
+          Case{"paused game time", 10, 0.01f, 0, 4410}, Case{"slow motion", 10, 0.01f, 0.25f, 4410},
+          Case{"thirds carry over", 3, 1 / 3.0f, 1, 44100}, Case{"a zero frame", 5, 0, 1, 0}}) {
         SCOPED_TRACE(c.name);
         Host::Engine fresh;
         auto& system = fresh.GetOrAddSystem<Host::AudioSystem>();
         Host::Time::SetTimeScale(c.timeScale);
         fresh.StepFrames(c.frames, c.dt);
-        EXPECT_NEAR(static_cast<double>(system.Headless()->MixedFrames()), static_cast<double>(c.expected), 1.0);
+        EXPECT_NEAR(static_cast<double>(system.Headless()->MixedFrames()), static_cast<double>(c.expected),
+                    1.0);
     }
 }
 
 TEST_F(Mixer, WritesAWavThatReadsBackAsTheMix) {
     TestSupport::TempFolder folder;
-    auto clip = Clip("stereo", 1000, 2, 44100, [](int f, int c) { return (c ? -1.0f : 1.0f) * f / 1000.0f; });
+    auto clip =
+        ComputedClip("stereo", 1000, 2, 44100, [](int f, int c) { return (c ? -1.0f : 1.0f) * f / 1000.0f; });
     AudioSource* source = Source();
     source->SetClip(clip);
     source->Play();
@@ -137,7 +137,8 @@ TEST_F(Mixer, WritesAWavThatReadsBackAsTheMix) {
     EXPECT_EQ(back->Channels(), 2);
     EXPECT_EQ(back->Frequency(), 44100);
     ASSERT_EQ(back->Samples(), 1200);
-    for (size_t i = 0; i < mixer.Output().size(); ++i) ASSERT_NEAR(back->Data()[i], mixer.Output()[i], 0.5f / 32768) << i;
+    for (size_t i = 0; i < mixer.Output().size(); ++i)
+        ASSERT_NEAR(back->Data()[i], mixer.Output()[i], 0.5f / 32768) << i;
     EXPECT_EQ(back->Data()[2 * 1100], 0.0f);  // silence after the clip
 
     Host::LogCapture capture;
@@ -176,7 +177,8 @@ TEST_F(Mixer, MapsChannelsToStereo) {
                    Case{"surround: the first two", 6, 0.1f, 0.2f}}) {
         SCOPED_TRACE(c.name);
         mixer.ClearOutput();
-        auto clip = Clip(c.name, 10, c.channels, 44100, [](int, int ch) { return 0.1f * static_cast<float>(ch + 1); });
+        auto clip = ComputedClip(c.name, 10, c.channels, 44100,
+                                 [](int, int ch) { return 0.1f * static_cast<float>(ch + 1); });
         AudioSource* source = Source();
         source->SetClip(clip);
         source->Play();
@@ -199,7 +201,8 @@ TEST_F(Mixer, ResamplesForPitchAndSampleRate) {
                    Case{"twice the rate at half pitch", 88200, 0.5f, 999, 0.010f}}) {
         SCOPED_TRACE(c.name);
         mixer.ClearOutput();
-        auto clip = Clip(c.name, 1000, 1, c.rate, [](int f, int) { return 0.001f * static_cast<float>(f); });
+        auto clip =
+            ComputedClip(c.name, 1000, 1, c.rate, [](int f, int) { return 0.001f * static_cast<float>(f); });
         AudioSource* source = Source();
         source->SetClip(clip);
         source->SetPitch(c.pitch);
@@ -213,7 +216,7 @@ TEST_F(Mixer, ResamplesForPitchAndSampleRate) {
 }
 
 TEST_F(Mixer, TheListenerScalesAndPausesEverything) {
-    auto clip = Clip("dc", 100, 1, 44100, [](int, int) { return 0.8f; });
+    auto clip = ComputedClip("dc", 100, 1, 44100, [](int, int) { return 0.8f; });
     AudioSource* source = Source();
     source->SetClip(clip);
     source->Play();

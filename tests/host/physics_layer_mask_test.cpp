@@ -23,7 +23,8 @@ TEST_F(LayerNames, StartWithTheUsualDefaultsAndTheGameAddsItsOwn) {
     };
     Layers::SetName(8, "GameItem");
     for (Case c : {Case{"Default", 0}, Case{"TransparentFX", 1}, Case{"Ignore Raycast", 2}, Case{"Water", 4},
-                   Case{"UI", 5}, Case{"GameItem", 8}, Case{"IgnoreRaycast", -1}, Case{"", -1}, Case{"gameitem", -1}}) {
+                   Case{"UI", 5}, Case{"GameItem", 8}, Case{"IgnoreRaycast", -1}, Case{"", -1},
+                   Case{"gameitem", -1}}) {
         EXPECT_EQ(LayerMask::NameToLayer(c.name), c.layer) << c.name;
         if (c.layer >= 0) {
             EXPECT_EQ(LayerMask::LayerToName(c.layer), c.name);

@@ -26,8 +26,8 @@ class PointQuery : public ::testing::Test {
 protected:
     Host::Engine engine;
 
-    static GameObject* Place(const std::string& name, Vector3 position, float degrees = 0, Vector3 scale = {1, 1, 1},
-                             int layer = 0) {
+    static GameObject* Place(const std::string& name, Vector3 position, float degrees = 0,
+                             Vector3 scale = {1, 1, 1}, int layer = 0) {
         GameObject* go = GameObject::Create(name);
         go->GetTransform()->SetPosition(position);
         go->GetTransform()->SetEulerAngles({0, 0, degrees});
@@ -77,27 +77,97 @@ TEST_F(PointQuery, FindsEachShapeExactlyWhereItsTransformPutsIt) {
     };
     const std::vector<Vector2> lShape{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
     const std::vector<ShapeCase> cases{
-        {"box", {3, 4, 0}, 0, {1, 1, 1}, box({2, 1}), {{3.9f, 4.4f}, {2.1f, 3.6f}, {4, 4.5f}}, {{4.1f, 4}, {3, 4.6f}}},
-        {"box turned 90", {0, 0, 0}, 90, {1, 1, 1}, box({2, 1}), {{0, 0.9f}, {0.45f, -0.9f}}, {{0.9f, 0}, {0, 1.1f}}},
-        {"box turned 30", {0, 0, 0}, 30, {1, 1, 1}, box({2, 0.2f}),
-         {{0.8f * std::cos(0.5236f), 0.8f * std::sin(0.5236f)}}, {{0.9f, 0}, {0, 0.3f}}},
-        {"box scaled", {0, 0, 0}, 0, {2, 3, 1}, box({1, 1}), {{0.9f, 1.4f}, {-0.9f, -1.4f}}, {{1.1f, 0}, {0, 1.6f}}},
-        {"box offset turns with the object", {0, 0, 0}, 90, {1, 1, 1}, box({0.5f, 0.5f}, {1, 0}), {{0, 1}},
+        {"box",
+         {3, 4, 0},
+         0,
+         {1, 1, 1},
+         box({2, 1}),
+         {{3.9f, 4.4f}, {2.1f, 3.6f}, {4, 4.5f}},
+         {{4.1f, 4}, {3, 4.6f}}},
+        {"box turned 90",
+         {0, 0, 0},
+         90,
+         {1, 1, 1},
+         box({2, 1}),
+         {{0, 0.9f}, {0.45f, -0.9f}},
+         {{0.9f, 0}, {0, 1.1f}}},
+        {"box turned 30",
+         {0, 0, 0},
+         30,
+         {1, 1, 1},
+         box({2, 0.2f}),
+         {{0.8f * std::cos(0.5236f), 0.8f * std::sin(0.5236f)}},
+         {{0.9f, 0}, {0, 0.3f}}},
+        {"box scaled",
+         {0, 0, 0},
+         0,
+         {2, 3, 1},
+         box({1, 1}),
+         {{0.9f, 1.4f}, {-0.9f, -1.4f}},
+         {{1.1f, 0}, {0, 1.6f}}},
+        {"box offset turns with the object",
+         {0, 0, 0},
+         90,
+         {1, 1, 1},
+         box({0.5f, 0.5f}, {1, 0}),
+         {{0, 1}},
          {{1, 0}, {0, 0}}},
-        {"box offset scales with the object", {1, 0, 0}, 0, {-2, 1, 1}, box({0.5f, 0.5f}, {1, 0}), {{-1, 0}},
+        {"box offset scales with the object",
+         {1, 0, 0},
+         0,
+         {-2, 1, 1},
+         box({0.5f, 0.5f}, {1, 0}),
+         {{-1, 0}},
          {{3, 0}, {1, 0}}},
         {"box of no size", {0, 0, 0}, 0, {1, 1, 1}, box({0, 0}), {}, {{0, 0}, {0.1f, 0}}},
-        {"circle", {1, 1, 0}, 0, {1, 1, 1}, circle(0.5f), {{1.45f, 1}, {1, 0.55f}}, {{1.4f, 1.4f}, {1.55f, 1}}},
-        {"circle grows with the larger scale", {1, 1, 0}, 0, {2, 0.5f, 1}, circle(0.5f), {{1.9f, 1}, {1, 1.9f}},
+        {"circle",
+         {1, 1, 0},
+         0,
+         {1, 1, 1},
+         circle(0.5f),
+         {{1.45f, 1}, {1, 0.55f}},
+         {{1.4f, 1.4f}, {1.55f, 1}}},
+        {"circle grows with the larger scale",
+         {1, 1, 0},
+         0,
+         {2, 0.5f, 1},
+         circle(0.5f),
+         {{1.9f, 1}, {1, 1.9f}},
          {{2.1f, 1}}},
-        {"circle offset turned half round", {0, 0, 0}, 180, {1, 1, 1}, circle(0.25f, {1, 0}), {{-1, 0}}, {{1, 0}}},
-        {"triangle", {0, 0, 0}, 0, {1, 1, 1}, polygon({{0, 0}, {2, 0}, {0, 2}}), {{0.5f, 0.5f}, {1.9f, 0.05f}},
+        {"circle offset turned half round",
+         {0, 0, 0},
+         180,
+         {1, 1, 1},
+         circle(0.25f, {1, 0}),
+         {{-1, 0}},
+         {{1, 0}}},
+        {"triangle",
+         {0, 0, 0},
+         0,
+         {1, 1, 1},
+         polygon({{0, 0}, {2, 0}, {0, 2}}),
+         {{0.5f, 0.5f}, {1.9f, 0.05f}},
          {{1.1f, 1.1f}, {-0.1f, 0.5f}}},
-        {"concave L", {0, 0, 0}, 0, {1, 1, 1}, polygon(lShape), {{1.5f, 0.5f}, {0.5f, 1.5f}, {0.5f, 0.5f}},
+        {"concave L",
+         {0, 0, 0},
+         0,
+         {1, 1, 1},
+         polygon(lShape),
+         {{1.5f, 0.5f}, {0.5f, 1.5f}, {0.5f, 0.5f}},
          {{1.5f, 1.5f}, {2.5f, 0.5f}}},
-        {"concave L turned and scaled", {5, 0, 0}, 90, {2, 2, 1}, polygon(lShape),
-         {{5 - 1, 3}, {5 - 3, 1}}, {{5 - 3, 3}, {5 + 1, 1}}},
-        {"clockwise polygon", {0, 0, 0}, 0, {1, 1, 1}, polygon({{0, 0}, {0, 1}, {1, 1}, {1, 0}}), {{0.5f, 0.5f}},
+        {"concave L turned and scaled",
+         {5, 0, 0},
+         90,
+         {2, 2, 1},
+         polygon(lShape),
+         {{5 - 1, 3}, {5 - 3, 1}},
+         {{5 - 3, 3}, {5 + 1, 1}}},
+        {"clockwise polygon",
+         {0, 0, 0},
+         0,
+         {1, 1, 1},
+         polygon({{0, 0}, {0, 1}, {1, 1}, {1, 0}}),
+         {{0.5f, 0.5f}},
          {{1.5f, 0.5f}}},
     };
     for (const ShapeCase& c : cases) {
@@ -126,8 +196,10 @@ TEST_F(PointQuery, AnswersExactlyTheContainingCollidersOnTheMaskedLayers) {
         GameObject* go = Place("c" + std::to_string(i), at, degrees, {1, 1, 1}, i % 4);
         float size = rng.Range(0.2f, 2.0f);
         bool circle = i % 3 == 0;
-        if (circle) go->AddComponent<CircleCollider2D>()->SetRadius(size);
-        else Box(go, {2 * size, 2 * size});
+        if (circle)
+            go->AddComponent<CircleCollider2D>()->SetRadius(size);
+        else
+            Box(go, {2 * size, 2 * size});
         placed.push_back({go, circle, size, degrees * Host::Mathf::Deg2Rad});
     }
     auto contains = [](const Placed& p, Vector2 q) {
@@ -192,7 +264,8 @@ TEST_F(PointQuery, SkipsCollidersThatAreNotInTheWorld) {
         {"removed collider", [](GameObject*, BoxCollider2D* b) { Host::Object::Destroy(b); }, false},
         {"destroyed object", [](GameObject* go, BoxCollider2D*) { Host::Object::Destroy(go); }, false},
         {"body not simulated",
-         [](GameObject* go, BoxCollider2D*) { go->AddComponent<Host::Rigidbody2D>()->SetSimulated(false); }, false},
+         [](GameObject* go, BoxCollider2D*) { go->AddComponent<Host::Rigidbody2D>()->SetSimulated(false); },
+         false},
         {"trigger", [](GameObject*, BoxCollider2D* b) { b->SetIsTrigger(true); }, true},
         {"re-enabled collider",
          [](GameObject*, BoxCollider2D* b) {

@@ -68,7 +68,8 @@ TEST(PolygonPartition, SplitsOutlinesIntoConvexCounterClockwisePiecesOfTheSameAr
             ASSERT_GE(piece.size(), 3u);
             ASSERT_LE(piece.size(), 8u);
             for (size_t i = 0; i < piece.size(); ++i) {
-                const Vector2 &a = piece[i], &b = piece[(i + 1) % piece.size()], &d = piece[(i + 2) % piece.size()];
+                const Vector2 &a = piece[i], &b = piece[(i + 1) % piece.size()],
+                              &d = piece[(i + 2) % piece.size()];
                 EXPECT_GT((b.x - a.x) * (d.y - b.y) - (b.y - a.y) * (d.x - b.x), 0) << "not convex and CCW";
             }
         }
@@ -77,7 +78,8 @@ TEST(PolygonPartition, SplitsOutlinesIntoConvexCounterClockwisePiecesOfTheSameAr
 
 TEST(PolygonPartition, RefusesOutlinesThatCrossThemselves) {
     Pieces pieces;
-    EXPECT_EQ(PartitionPolygon(Outline{{0, 0}, {1, 1}, {1, 0}, {0, 1}}, 8, pieces), PartitionResult::SelfCrossing);
+    EXPECT_EQ(PartitionPolygon(Outline{{0, 0}, {1, 1}, {1, 0}, {0, 1}}, 8, pieces),
+              PartitionResult::SelfCrossing);
     EXPECT_TRUE(pieces.empty());
     EXPECT_EQ(PartitionPolygon(Outline{{0, 0}, {NAN, 1}, {1, 0}}, 8, pieces), PartitionResult::SelfCrossing);
 }

@@ -30,7 +30,8 @@ protected:
 };
 
 TEST_F(Body2D, MovesLandExactlyAtTheNextFixedStep) {
-    for (RigidbodyType2D type : {RigidbodyType2D::Dynamic, RigidbodyType2D::Kinematic, RigidbodyType2D::Static}) {
+    for (RigidbodyType2D type :
+         {RigidbodyType2D::Dynamic, RigidbodyType2D::Kinematic, RigidbodyType2D::Static}) {
         SCOPED_TRACE(static_cast<int>(type));
         Rigidbody2D* body = MakeBody(type);
         Host::Transform* t = body->GetTransform();
