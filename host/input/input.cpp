@@ -40,7 +40,9 @@ bool Input::MousePresent() {
     return s && s->MousePresent();
 }
 
-int Input::TouchCount() { return static_cast<int>(Touches().size()); }
+int Input::TouchCount() {
+    return static_cast<int>(Touches().size());
+}
 
 Touch Input::GetTouch(int index) {
     const auto& touches = Touches();
@@ -68,7 +70,8 @@ bool Input::MultiTouchEnabled() {
     return !s || s->MultiTouchEnabled();
 }
 void Input::SetMultiTouchEnabled(bool enabled) {
-    if (Engine* engine = Engine::TryCurrent()) engine->GetOrAddSystem<InputSystem>().SetMultiTouchEnabled(enabled);
+    if (Engine* engine = Engine::TryCurrent())
+        engine->GetOrAddSystem<InputSystem>().SetMultiTouchEnabled(enabled);
 }
 bool Input::SimulateMouseWithTouches() {
     const InputSystem* s = System();

@@ -22,9 +22,13 @@ InputScript::Frame& InputScript::Frame::PointerUp(int button) {
     return *this;
 }
 
-InputScript::Frame& InputScript::Frame::Click(Vector2 px, int button) { return PointerDown(px, button).PointerUp(button); }
+InputScript::Frame& InputScript::Frame::Click(Vector2 px, int button) {
+    return PointerDown(px, button).PointerUp(button);
+}
 
-InputScript::Frame& InputScript::Frame::Key(KeyCode key) { return KeyDown(key).KeyUp(key); }
+InputScript::Frame& InputScript::Frame::Key(KeyCode key) {
+    return KeyDown(key).KeyUp(key);
+}
 
 InputScript::Frame& InputScript::Frame::KeyDown(KeyCode key) {
     actions_.push_back([key](InputSystem& s, uint64_t) { s.KeyEvent(key, true); });
@@ -37,7 +41,8 @@ InputScript::Frame& InputScript::Frame::KeyUp(KeyCode key) {
 }
 
 InputScript::Frame& InputScript::Frame::Touch(int fingerId, Vector2 px, TouchPhase phase) {
-    actions_.push_back([fingerId, px, phase](InputSystem& s, uint64_t) { s.TouchEvent(fingerId, px, phase); });
+    actions_.push_back(
+        [fingerId, px, phase](InputSystem& s, uint64_t) { s.TouchEvent(fingerId, px, phase); });
     return *this;
 }
 
@@ -46,7 +51,9 @@ InputScript::Frame& InputScript::Frame::Do(FrameFunction fn) {
     return *this;
 }
 
-InputScript::Frame& InputScript::At(uint64_t frame) { return frames_[frame]; }
+InputScript::Frame& InputScript::At(uint64_t frame) {
+    return frames_[frame];
+}
 
 InputScript& InputScript::Every(FrameFunction fn) {
     if (fn) every_.push_back(std::move(fn));
@@ -60,6 +67,8 @@ void InputScript::Run(InputSystem& system, uint64_t frame) const {
     for (const auto& fn : every_) fn(system, frame);
 }
 
-bool InputScript::FinishedBefore(uint64_t frame) const { return frames_.empty() || frames_.rbegin()->first < frame; }
+bool InputScript::FinishedBefore(uint64_t frame) const {
+    return frames_.empty() || frames_.rbegin()->first < frame;
+}
 
 }  // namespace Host

@@ -1,3 +1,7 @@
+// Index:
+//   Feeding       the backend's and the scripts' events, queued
+//   Frame state   the answers Input gives during a frame
+//   The frame step  the queue applied at the start of a frame: edges, held state, fingers
 #include "host/input/input_system.h"
 
 #include <algorithm>
@@ -12,14 +16,18 @@ namespace {
 // A second tap counts towards the same tap count when it lands this soon after the previous one
 // lifted, and this close to it (a quarter of an inch).
 constexpr double kMultiTapSeconds = 0.5;
-float MultiTapRadius() { return Screen::Dpi() * 0.25f; }
+float MultiTapRadius() {
+    return Screen::Dpi() * 0.25f;
+}
 
 double Now() {
     Engine* engine = Engine::TryCurrent();
     return engine ? engine->TimeData().unscaledTime : 0.0;
 }
 
-bool IsEnd(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
+bool IsEnd(TouchPhase phase) {
+    return phase == TouchPhase::Ended || phase == TouchPhase::Canceled;
+}
 
 }  // namespace
 
@@ -35,7 +43,8 @@ void InputSystem::PointerMoved(Vector2 px) {
 
 void InputSystem::PointerButton(int button, bool down) {
     if (button < 0 || button >= kPointerButtons) {
-        Log::Error("InputSystem: pointer button " + std::to_string(button) + " is not one of 0, 1, 2; ignored.");
+        Log::Error("InputSystem: pointer button " + std::to_string(button) +
+                   " is not one of 0, 1, 2; ignored.");
         return;
     }
     Event e;
@@ -47,7 +56,8 @@ void InputSystem::PointerButton(int button, bool down) {
 
 void InputSystem::KeyEvent(KeyCode key, bool down) {
     if (!IsValidKeyCode(key)) {
-        Log::Error("InputSystem: key code " + std::to_string(static_cast<int>(key)) + " is not a key; ignored.");
+        Log::Error("InputSystem: key code " + std::to_string(static_cast<int>(key)) +
+                   " is not a key; ignored.");
         return;
     }
     // Pointer buttons fed as keys are the pointer buttons.
@@ -117,8 +127,9 @@ bool InputSystem::ButtonUp(int button) const noexcept {
 
 namespace {
 int MouseButtonOf(KeyCode key) noexcept {
-    return key >= KeyCode::Mouse0 && key <= KeyCode::Mouse2 ? static_cast<int>(key) - static_cast<int>(KeyCode::Mouse0)
-                                                              : -1;
+    return key >= KeyCode::Mouse0 && key <= KeyCode::Mouse2
+               ? static_cast<int>(key) - static_cast<int>(KeyCode::Mouse0)
+               : -1;
 }
 }  // namespace
 
@@ -299,7 +310,8 @@ void InputSystem::RebuildTouches() {
             t.deltaPosition = Vector2::Zero();
             t.deltaTime = 0;
         } else {
-            if (!f.finished) t.phase = (delta.x != 0 || delta.y != 0) ? TouchPhase::Moved : TouchPhase::Stationary;
+            if (!f.finished)
+                t.phase = (delta.x != 0 || delta.y != 0) ? TouchPhase::Moved : TouchPhase::Stationary;
             t.deltaPosition = delta;
             t.deltaTime = static_cast<float>(now - f.lastChange);
             if (f.changed) f.lastChange = now;

@@ -95,11 +95,11 @@ private:
     };
     struct Finger {
         Touch touch;
-        Vector2 framePosition{};   // where the finger was at the start of this frame
-        double lastChange = 0;     // real time of the last change
-        bool changed = false;      // moved during this frame's events
-        bool began = false;        // landed during this frame's events
-        bool finished = false;     // ended or canceled during this frame's events
+        Vector2 framePosition{};  // where the finger was at the start of this frame
+        double lastChange = 0;    // real time of the last change
+        bool changed = false;     // moved during this frame's events
+        bool began = false;       // landed during this frame's events
+        bool finished = false;    // ended or canceled during this frame's events
     };
     struct LastTap {
         Vector2 position{};
@@ -126,9 +126,9 @@ private:
     int keysHeld_ = 0;
     bool anyKeyDown_ = false;
 
-    std::vector<Finger> fingers_;   // landing order
-    std::vector<Touch> touches_;    // this frame's reported touches
-    int primaryFinger_ = -1;        // the finger that simulates the pointer, -1 when none
+    std::vector<Finger> fingers_;  // landing order
+    std::vector<Touch> touches_;   // this frame's reported touches
+    int primaryFinger_ = -1;       // the finger that simulates the pointer, -1 when none
     LastTap lastTap_;
 
     uint64_t appliedFrame_ = 0;

@@ -11,12 +11,12 @@ namespace Host {
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
-    int fingerId = 0;              // stable for the life of the finger; reused after it lifts
-    Vector2 position{};            // screen pixels, origin bottom-left, y up
-    Vector2 deltaPosition{};       // movement since the previous frame, pixels
+    int fingerId = 0;         // stable for the life of the finger; reused after it lifts
+    Vector2 position{};       // screen pixels, origin bottom-left, y up
+    Vector2 deltaPosition{};  // movement since the previous frame, pixels
     TouchPhase phase = TouchPhase::Began;
-    float deltaTime = 0.0f;        // real seconds since the finger last changed
-    int tapCount = 0;              // 1 for a single tap, 2 for a quick second tap at the same spot, ...
+    float deltaTime = 0.0f;  // real seconds since the finger last changed
+    int tapCount = 0;        // 1 for a single tap, 2 for a quick second tap at the same spot, ...
 };
 
 }  // namespace Host

@@ -26,7 +26,9 @@ Canvas* Canvas::RootCanvas() const {
     return root;
 }
 
-RectTransform* Canvas::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+RectTransform* Canvas::GetRectTransform() const {
+    return dynamic_cast<RectTransform*>(GetTransform());
+}
 
 void Canvas::Awake() {
     Engine& engine = Engine::Current();

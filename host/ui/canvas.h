@@ -29,7 +29,9 @@ public:
     [[nodiscard]] int SortingOrder() const noexcept { return sortingOrder_; }
     void SetSortingOrder(int order) noexcept { sortingOrder_ = order; }
     // Screen-space overlay is the only mode: the canvas is drawn over every camera.
-    [[nodiscard]] Host::RenderMode RenderMode() const noexcept { return Host::RenderMode::ScreenSpaceOverlay; }
+    [[nodiscard]] Host::RenderMode RenderMode() const noexcept {
+        return Host::RenderMode::ScreenSpaceOverlay;
+    }
 
     // True when no canvas sits above this one.
     [[nodiscard]] bool IsRootCanvas() const;

@@ -9,7 +9,9 @@
 
 namespace Host {
 
-void CanvasGroup::SetAlpha(float alpha) noexcept { alpha_ = std::isfinite(alpha) ? Mathf::Clamp01(alpha) : 0.0f; }
+void CanvasGroup::SetAlpha(float alpha) noexcept {
+    alpha_ = std::isfinite(alpha) ? Mathf::Clamp01(alpha) : 0.0f;
+}
 
 namespace {
 // Visits the enabled groups from `go` upwards until one ignores its parents; `visit` answers false to

@@ -18,7 +18,8 @@ CanvasSystem* CanvasSystem::Current() noexcept {
 
 void CanvasSystem::Register(Canvas* canvas) {
     if (!canvas) return;
-    const bool known = std::any_of(canvases_.begin(), canvases_.end(), [&](const Ref<Canvas>& c) { return c.Get() == canvas; });
+    const bool known = std::any_of(canvases_.begin(), canvases_.end(),
+                                   [&](const Ref<Canvas>& c) { return c.Get() == canvas; });
     if (!known) canvases_.emplace_back(canvas);
     JoinRenderSystem();
 }

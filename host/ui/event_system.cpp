@@ -66,7 +66,8 @@ RaycastHit EventSystem::Raycast(Vector2 px) const {
 }
 
 bool EventSystem::IsPointerOverUi() const {
-    const InputSystem* input = Engine::TryCurrent() ? Engine::TryCurrent()->GetSystem<InputSystem>() : nullptr;
+    const InputSystem* input =
+        Engine::TryCurrent() ? Engine::TryCurrent()->GetSystem<InputSystem>() : nullptr;
     return input && Raycast(input->PointerPosition()).gameObject != nullptr;
 }
 
@@ -98,7 +99,8 @@ void EventSystem::BeginFrame() {
 
     PointerEventData e;
     e.position = input->PointerPosition();
-    e.delta = havePosition_ ? Vector2(e.position.x - lastPosition_.x, e.position.y - lastPosition_.y) : Vector2::Zero();
+    e.delta = havePosition_ ? Vector2(e.position.x - lastPosition_.x, e.position.y - lastPosition_.y)
+                            : Vector2::Zero();
     e.pressPosition = pressPosition_;
     const bool moved = !havePosition_ || e.delta.x != 0 || e.delta.y != 0;
     const bool down = input->ButtonDown(0), up = input->ButtonUp(0);

@@ -16,9 +16,13 @@ Host::Color Graphic::DrawColor() const {
     return c;
 }
 
-RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+RectTransform* Graphic::GetRectTransform() const {
+    return dynamic_cast<RectTransform*>(GetTransform());
+}
 
-Canvas* Graphic::GetCanvas() const { return GetComponentInParent<Canvas>(); }
+Canvas* Graphic::GetCanvas() const {
+    return GetComponentInParent<Canvas>();
+}
 
 bool Graphic::HitTest(Vector2 screenPx) const {
     const RectTransform* rt = GetRectTransform();
@@ -57,10 +61,12 @@ void Graphic::Draw(DrawList& list) const {
                 v.position = {v.position.x + offset.x, v.position.y + offset.y};
                 v.color = outline.ColorOver(v.color);
             }
-            list.AddGeometry(texture, shifted.data(), shifted.size(), mesh.indices.data(), mesh.indices.size());
+            list.AddGeometry(texture, shifted.data(), shifted.size(), mesh.indices.data(),
+                             mesh.indices.size());
         }
     });
-    list.AddGeometry(texture, mesh.vertices.data(), mesh.vertices.size(), mesh.indices.data(), mesh.indices.size());
+    list.AddGeometry(texture, mesh.vertices.data(), mesh.vertices.size(), mesh.indices.data(),
+                     mesh.indices.size());
 }
 
 }  // namespace Host

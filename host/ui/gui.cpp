@@ -24,7 +24,9 @@ GuiState& State() {
     return state;
 }
 
-Color Mul(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Mul(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 void DrawElement(GuiElement element, const char* what, const Rect& rect, std::string_view text,
                  const GUIStyle& style) {
@@ -57,8 +59,8 @@ void DrawElement(GuiElement element, const char* what, const Rect& rect, std::st
         if (!text.empty()) {
             const auto font = style.Font();
             const Rect content = GUI::ToScreenRect(style.Padding().Remove(rect));
-            list.AddText(font.get(), text, style.EffectiveFontSize(), content, style.Alignment(), draw.textColor,
-                         style.WordWrap());
+            list.AddText(font.get(), text, style.EffectiveFontSize(), content, style.Alignment(),
+                         draw.textColor, style.WordWrap());
         }
     }
     gui.Record(std::move(draw));
@@ -66,11 +68,15 @@ void DrawElement(GuiElement element, const char* what, const Rect& rect, std::st
 
 }  // namespace
 
-void GUI::Box(const Rect& rect, std::string_view text) { Box(rect, text, Skin().Box()); }
+void GUI::Box(const Rect& rect, std::string_view text) {
+    Box(rect, text, Skin().Box());
+}
 void GUI::Box(const Rect& rect, std::string_view text, const GUIStyle& style) {
     DrawElement(GuiElement::Box, "GUI.Box", rect, text, style);
 }
-void GUI::Label(const Rect& rect, std::string_view text) { Label(rect, text, Skin().Label()); }
+void GUI::Label(const Rect& rect, std::string_view text) {
+    Label(rect, text, Skin().Label());
+}
 void GUI::Label(const Rect& rect, std::string_view text, const GUIStyle& style) {
     DrawElement(GuiElement::Label, "GUI.Label", rect, text, style);
 }
@@ -80,16 +86,32 @@ GUISkin& GUI::Skin() {
     if (!s.skin) s.skin = std::make_unique<GUISkin>();
     return *s.skin;
 }
-void GUI::SetSkin(const GUISkin& skin) { State().skin = std::make_unique<GUISkin>(skin); }
+void GUI::SetSkin(const GUISkin& skin) {
+    State().skin = std::make_unique<GUISkin>(skin);
+}
 
-Color GUI::Color() { return State().color; }
-void GUI::SetColor(const Host::Color& c) { State().color = c; }
-Color GUI::ContentColor() { return State().contentColor; }
-void GUI::SetContentColor(const Host::Color& c) { State().contentColor = c; }
-Color GUI::BackgroundColor() { return State().backgroundColor; }
-void GUI::SetBackgroundColor(const Host::Color& c) { State().backgroundColor = c; }
+Color GUI::Color() {
+    return State().color;
+}
+void GUI::SetColor(const Host::Color& c) {
+    State().color = c;
+}
+Color GUI::ContentColor() {
+    return State().contentColor;
+}
+void GUI::SetContentColor(const Host::Color& c) {
+    State().contentColor = c;
+}
+Color GUI::BackgroundColor() {
+    return State().backgroundColor;
+}
+void GUI::SetBackgroundColor(const Host::Color& c) {
+    State().backgroundColor = c;
+}
 
-void GUI::ResetState() { State() = GuiState{}; }
+void GUI::ResetState() {
+    State() = GuiState{};
+}
 
 Rect GUI::ToScreenRect(const Rect& r) {
     return {r.x, static_cast<float>(Screen::Height()) - r.y - r.height, r.width, r.height};

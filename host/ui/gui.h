@@ -31,10 +31,10 @@ enum class GuiElement { Box, Label };
 // One element as drawn by the immediate-mode GUI.
 struct GuiDraw {
     GuiElement element = GuiElement::Box;
-    Rect rect;           // top-left origin, y down, as given
+    Rect rect;  // top-left origin, y down, as given
     std::string text;
     GUIStyle style;
-    Color textColor;     // as drawn (all tints applied)
+    Color textColor;  // as drawn (all tints applied)
     Color backgroundColor;
 };
 

@@ -54,7 +54,9 @@ public:
         return *this;
     }
     // The size text is drawn at: FontSize, or the default for 0.
-    [[nodiscard]] int EffectiveFontSize() const noexcept { return fontSize_ > 0 ? fontSize_ : kDefaultFontSize; }
+    [[nodiscard]] int EffectiveFontSize() const noexcept {
+        return fontSize_ > 0 ? fontSize_ : kDefaultFontSize;
+    }
     [[nodiscard]] Host::FontStyle FontStyle() const noexcept { return fontStyle_; }
     GUIStyle& SetFontStyle(Host::FontStyle s) noexcept {
         fontStyle_ = s;

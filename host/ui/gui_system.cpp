@@ -17,7 +17,9 @@ bool GuiSystem::InGuiPass() const noexcept {
     return !sawFrame_ && engine && engine->InFrame();
 }
 
-void GuiSystem::Record(GuiDraw draw) { current_.push_back(std::move(draw)); }
+void GuiSystem::Record(GuiDraw draw) {
+    current_.push_back(std::move(draw));
+}
 
 void GuiSystem::ReportOutsidePass(const char* what) {
     // Inside a frame once per frame (a stray call in an Update would flood the log); outside frames
@@ -31,7 +33,9 @@ void GuiSystem::ReportOutsidePass(const char* what) {
     Log::Error(std::string(what) + " can only be called from OnGUI; nothing was drawn.");
 }
 
-void GuiSystem::BeginFrame() { sawFrame_ = true; }
+void GuiSystem::BeginFrame() {
+    sawFrame_ = true;
+}
 
 void GuiSystem::BeginGui() {
     inPass_ = true;

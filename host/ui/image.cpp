@@ -1,3 +1,7 @@
+// Index:
+//   (helpers)  points in the rectangle's 0..1 space; radial fans worked out in the unit square
+//   Settings   fill amount and origin checks, native size
+//   Geometry   simple, sliced, tiled and filled meshes
 #include "host/ui/image.h"
 
 #include <algorithm>
@@ -16,17 +20,20 @@ namespace {
 constexpr int kMaxTiles = 4096;
 
 // A point of the rectangle given in 0..1 of it, with the matching point of the sprite's uvs.
-Vector2 At(const Rect& r, Vector2 n) { return {r.x + r.width * n.x, r.y + r.height * n.y}; }
+Vector2 At(const Rect& r, Vector2 n) {
+    return {r.x + r.width * n.x, r.y + r.height * n.y};
+}
 
 int AddNormalized(UiMesh& mesh, const Rect& rect, const Rect& uv, Vector2 n, const Color& color) {
     return mesh.AddVertex(At(rect, n), At(uv, n), color);
 }
 
-void AddNormalizedQuad(UiMesh& mesh, const Rect& rect, const Rect& uv, Vector2 n0, Vector2 n1, const Color& color) {
+void AddNormalizedQuad(UiMesh& mesh, const Rect& rect, const Rect& uv, Vector2 n0, Vector2 n1,
+                       const Color& color) {
     const Rect part = Rect::MinMaxRect(rect.x + rect.width * n0.x, rect.y + rect.height * n0.y,
                                        rect.x + rect.width * n1.x, rect.y + rect.height * n1.y);
-    const Rect partUv = Rect::MinMaxRect(uv.x + uv.width * n0.x, uv.y + uv.height * n0.y, uv.x + uv.width * n1.x,
-                                         uv.y + uv.height * n1.y);
+    const Rect partUv = Rect::MinMaxRect(uv.x + uv.width * n0.x, uv.y + uv.height * n0.y,
+                                         uv.x + uv.width * n1.x, uv.y + uv.height * n1.y);
     mesh.AddQuad(part, partUv, color);
 }
 
@@ -38,7 +45,9 @@ struct Fan {
     float sweepDegrees;  // signed: negative turns clockwise (y up)
 };
 
-float Snap(float v) { return std::fabs(v) < 1e-5f ? 0.0f : v; }
+float Snap(float v) {
+    return std::fabs(v) < 1e-5f ? 0.0f : v;
+}
 
 // Where the ray from `c` at `degrees` leaves the unit square.
 Vector2 BoundaryPoint(Vector2 c, float degrees) {
@@ -139,7 +148,9 @@ void Image::SetNativeSize() {
     rt->SetSizeDelta({sprite_->GetRect().width * k, sprite_->GetRect().height * k});
 }
 
-const Texture* Image::MainTexture() const { return sprite_ ? sprite_->Texture().get() : nullptr; }
+const Texture* Image::MainTexture() const {
+    return sprite_ ? sprite_->Texture().get() : nullptr;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Geometry
@@ -163,10 +174,18 @@ Rect Image::AspectRect(const Rect& rect) const {
 void Image::Populate(UiMesh& mesh, const Rect& rect, const Host::Color& color) const {
     const Rect uv = sprite_ ? sprite_->UvRect() : Rect(0, 0, 1, 1);
     switch (type_) {
-        case ImageType::Simple: mesh.AddQuad(AspectRect(rect), uv, color); break;
-        case ImageType::Sliced: PopulateSliced(mesh, rect, uv, color); break;
-        case ImageType::Tiled: PopulateTiled(mesh, rect, uv, color); break;
-        case ImageType::Filled: PopulateFilled(mesh, AspectRect(rect), uv, color); break;
+        case ImageType::Simple:
+            mesh.AddQuad(AspectRect(rect), uv, color);
+            break;
+        case ImageType::Sliced:
+            PopulateSliced(mesh, rect, uv, color);
+            break;
+        case ImageType::Tiled:
+            PopulateTiled(mesh, rect, uv, color);
+            break;
+        case ImageType::Filled:
+            PopulateFilled(mesh, AspectRect(rect), uv, color);
+            break;
     }
 }
 
@@ -193,8 +212,10 @@ void Image::PopulateSliced(UiMesh& mesh, const Rect& rect, const Rect& uv, const
     const float xs[4] = {rect.XMin(), rect.XMin() + left, rect.XMax() - right, rect.XMax()};
     const float ys[4] = {rect.YMin(), rect.YMin() + bottom, rect.YMax() - top, rect.YMax()};
     const float uPerPixel = uv.width / spriteRect.width, vPerPixel = uv.height / spriteRect.height;
-    const float us[4] = {uv.XMin(), uv.XMin() + border.x * uPerPixel, uv.XMax() - border.z * uPerPixel, uv.XMax()};
-    const float vs[4] = {uv.YMin(), uv.YMin() + border.y * vPerPixel, uv.YMax() - border.w * vPerPixel, uv.YMax()};
+    const float us[4] = {uv.XMin(), uv.XMin() + border.x * uPerPixel, uv.XMax() - border.z * uPerPixel,
+                         uv.XMax()};
+    const float vs[4] = {uv.YMin(), uv.YMin() + border.y * vPerPixel, uv.YMax() - border.w * vPerPixel,
+                         uv.YMax()};
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             if (x == 1 && y == 1 && !fillCenter_) continue;
@@ -225,7 +246,8 @@ void Image::PopulateTiled(UiMesh& mesh, const Rect& rect, const Rect& uv, const 
             const float x0 = rect.x + i * tileW, y0 = rect.y + j * tileH;
             const float x1 = std::min(x0 + tileW, rect.XMax()), y1 = std::min(y0 + tileH, rect.YMax());
             const float fu = (x1 - x0) / tileW, fv = (y1 - y0) / tileH;
-            mesh.AddQuad(Rect::MinMaxRect(x0, y0, x1, y1), Rect(uv.x, uv.y, uv.width * fu, uv.height * fv), color);
+            mesh.AddQuad(Rect::MinMaxRect(x0, y0, x1, y1), Rect(uv.x, uv.y, uv.width * fu, uv.height * fv),
+                         color);
         }
     }
 }
@@ -235,12 +257,16 @@ void Image::PopulateFilled(UiMesh& mesh, const Rect& rect, const Rect& uv, const
     if (f <= 0) return;
     switch (fillMethod_) {
         case FillMethod::Horizontal:
-            if (fillOrigin_ == 1) AddNormalizedQuad(mesh, rect, uv, {1 - f, 0}, {1, 1}, color);
-            else AddNormalizedQuad(mesh, rect, uv, {0, 0}, {f, 1}, color);
+            if (fillOrigin_ == 1)
+                AddNormalizedQuad(mesh, rect, uv, {1 - f, 0}, {1, 1}, color);
+            else
+                AddNormalizedQuad(mesh, rect, uv, {0, 0}, {f, 1}, color);
             return;
         case FillMethod::Vertical:
-            if (fillOrigin_ == 1) AddNormalizedQuad(mesh, rect, uv, {0, 1 - f}, {1, 1}, color);
-            else AddNormalizedQuad(mesh, rect, uv, {0, 0}, {1, f}, color);
+            if (fillOrigin_ == 1)
+                AddNormalizedQuad(mesh, rect, uv, {0, 1 - f}, {1, 1}, color);
+            else
+                AddNormalizedQuad(mesh, rect, uv, {0, 0}, {1, f}, color);
             return;
         case FillMethod::Radial90:
         case FillMethod::Radial180:

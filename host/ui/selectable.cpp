@@ -8,7 +8,10 @@
 namespace Host {
 
 Selectable::Selectable(const Selectable& other)
-    : Behaviour(other), targetGraphic_(other.targetGraphic_), colors_(other.colors_), interactable_(other.interactable_) {}
+    : Behaviour(other),
+      targetGraphic_(other.targetGraphic_),
+      colors_(other.colors_),
+      interactable_(other.interactable_) {}
 
 void Selectable::SetInteractable(bool v) {
     interactable_ = v;
@@ -16,9 +19,13 @@ void Selectable::SetInteractable(bool v) {
     ApplyTint();
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::InteractableFor(GetGameObject()); }
+bool Selectable::IsInteractable() const {
+    return interactable_ && CanvasGroup::InteractableFor(GetGameObject());
+}
 
-Graphic* Selectable::TargetGraphic() const { return targetGraphic_.Get(); }
+Graphic* Selectable::TargetGraphic() const {
+    return targetGraphic_.Get();
+}
 
 void Selectable::SetTargetGraphic(Graphic* graphic) {
     targetGraphic_ = graphic;
@@ -37,7 +44,9 @@ SelectionState Selectable::CurrentState() const {
     return SelectionState::Normal;
 }
 
-RectTransform* Selectable::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+RectTransform* Selectable::GetRectTransform() const {
+    return dynamic_cast<RectTransform*>(GetTransform());
+}
 
 bool Selectable::HitTest(Vector2 screenPx) const {
     const RectTransform* rt = GetRectTransform();
@@ -49,14 +58,21 @@ void Selectable::ApplyTint() const {
     if (!g) return;
     Color c = colors_.normalColor;
     switch (CurrentState()) {
-        case SelectionState::Normal: break;
-        case SelectionState::Highlighted: c = colors_.highlightedColor; break;
-        case SelectionState::Pressed: c = colors_.pressedColor; break;
-        case SelectionState::Disabled: c = colors_.disabledColor; break;
+        case SelectionState::Normal:
+            break;
+        case SelectionState::Highlighted:
+            c = colors_.highlightedColor;
+            break;
+        case SelectionState::Pressed:
+            c = colors_.pressedColor;
+            break;
+        case SelectionState::Disabled:
+            c = colors_.disabledColor;
+            break;
     }
     const float m = colors_.colorMultiplier;
-    g->SetTransitionTint({Mathf::Clamp01(c.r * m), Mathf::Clamp01(c.g * m), Mathf::Clamp01(c.b * m),
-                          Mathf::Clamp01(c.a * m)});
+    g->SetTransitionTint(
+        {Mathf::Clamp01(c.r * m), Mathf::Clamp01(c.g * m), Mathf::Clamp01(c.b * m), Mathf::Clamp01(c.a * m)});
 }
 
 void Selectable::OnPointerEnter(const PointerEventData&) {
@@ -89,7 +105,9 @@ void Selectable::Awake() {
     if (!targetGraphic_.WasSet()) targetGraphic_ = GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() { ApplyTint(); }
+void Selectable::OnEnable() {
+    ApplyTint();
+}
 
 void Selectable::OnDisable() {
     pointerDown_ = pointerInside_ = false;
@@ -97,6 +115,8 @@ void Selectable::OnDisable() {
 }
 
 // Groups above may change their interactable switch at any time; the tint follows once per frame.
-void Selectable::LateUpdate() { ApplyTint(); }
+void Selectable::LateUpdate() {
+    ApplyTint();
+}
 
 }  // namespace Host

@@ -9,7 +9,9 @@
 
 namespace Host {
 
-std::shared_ptr<Host::Font> Text::Font() const { return font_ ? font_ : Host::Font::Default(); }
+std::shared_ptr<Host::Font> Text::Font() const {
+    return font_ ? font_ : Host::Font::Default();
+}
 
 Vector2 Text::PreferredSize() const {
     const auto font = Font();

@@ -9,7 +9,8 @@ float TriangleArea(Vector2 a, Vector2 b, Vector2 c) {
 }
 float AreaOfTriangles(const DrawVertex* v, const int* idx, size_t count) {
     float area = 0;
-    for (size_t i = 0; i + 2 < count; i += 3) area += TriangleArea(v[idx[i]].position, v[idx[i + 1]].position, v[idx[i + 2]].position);
+    for (size_t i = 0; i + 2 < count; i += 3)
+        area += TriangleArea(v[idx[i]].position, v[idx[i + 1]].position, v[idx[i + 2]].position);
     return area;
 }
 }  // namespace
@@ -34,7 +35,9 @@ void UiMesh::AddQuad(Rect rect, Rect uv, Color color) {
     AddTriangle(bl, tr, tl);
 }
 
-float UiMesh::Area() const { return AreaOfTriangles(vertices.data(), indices.data(), indices.size()); }
+float UiMesh::Area() const {
+    return AreaOfTriangles(vertices.data(), indices.data(), indices.size());
+}
 
 float UiMesh::AreaOf(const DrawList& list, const DrawCommand& geometry) {
     if (geometry.kind != DrawKind::Geometry) return 0;

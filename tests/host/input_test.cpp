@@ -1,6 +1,8 @@
 // Input: frame edges for buttons and keys, touch phases across frames, touch-as-pointer simulation,
 // scripts, and the neutral answers without an input system.
 
+#include "host/input/input.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "host/host.h"
-#include "host/input/input.h"
 
 using Host::Input;
 using Host::InputScript;
@@ -72,11 +73,16 @@ std::string Escape() {
 
 const char* PhaseName(TouchPhase p) {
     switch (p) {
-        case TouchPhase::Began: return "Began";
-        case TouchPhase::Moved: return "Moved";
-        case TouchPhase::Stationary: return "Stationary";
-        case TouchPhase::Ended: return "Ended";
-        case TouchPhase::Canceled: return "Canceled";
+        case TouchPhase::Began:
+            return "Began";
+        case TouchPhase::Moved:
+            return "Moved";
+        case TouchPhase::Stationary:
+            return "Stationary";
+        case TouchPhase::Ended:
+            return "Ended";
+        case TouchPhase::Canceled:
+            return "Canceled";
     }
     return "?";
 }
@@ -107,7 +113,9 @@ TEST_F(InputFrames, PointerEdgesLastOneFrame) {
          },
          {"HD", "H", "U", "-"}},
         {"press and release queued for one frame come out on two",
-         [](InputScript& s) { s.At(1).Click({10, 10}); },
+         [](InputScript& s) {
+             s.At(1).Click({10, 10});
+         },
          {"-", "HD", "U", "-"}},
         {"release, press again between two frames",
          [](InputScript& s) {
@@ -121,9 +129,7 @@ TEST_F(InputFrames, PointerEdgesLastOneFrame) {
              s.At(1).PointerDown({10, 10});
          },
          {"HD", "H", "H"}},
-        {"a release without a press is nothing",
-         [](InputScript& s) { s.At(0).PointerUp(); },
-         {"-", "-"}},
+        {"a release without a press is nothing", [](InputScript& s) { s.At(0).PointerUp(); }, {"-", "-"}},
     };
     RunCases(cases, Button0);
 }
@@ -268,7 +274,8 @@ TEST_F(InputFrames, FirstFingerActsAsThePointer) {
         return Button0();
     });
     EXPECT_EQ(frames, (std::vector<std::string>{"HD", "H", "H", "U"}));
-    EXPECT_EQ(positions, (std::vector<Host::Vector3>{{100, 200, 0}, {110, 220, 0}, {110, 220, 0}, {120, 230, 0}}));
+    EXPECT_EQ(positions,
+              (std::vector<Host::Vector3>{{100, 200, 0}, {110, 220, 0}, {110, 220, 0}, {120, 230, 0}}));
 }
 
 TEST_F(InputFrames, SwitchesForSimulationAndMultiTouch) {
@@ -360,9 +367,15 @@ TEST(Input, TouchIndexOutOfRangeAnswersADefaultTouch) {
 
 TEST(KeyCode, NamesReadAsWritten) {
     const std::vector<std::pair<KeyCode, std::string>> cases = {
-        {KeyCode::A, "A"},           {KeyCode::Z, "Z"},           {KeyCode::Alpha7, "Alpha7"},
-        {KeyCode::F12, "F12"},       {KeyCode::Keypad0, "Keypad0"}, {KeyCode::LeftArrow, "LeftArrow"},
-        {KeyCode::Escape, "Escape"}, {KeyCode::Mouse2, "Mouse2"},   {static_cast<KeyCode>(5), "None"},
+        {KeyCode::A, "A"},
+        {KeyCode::Z, "Z"},
+        {KeyCode::Alpha7, "Alpha7"},
+        {KeyCode::F12, "F12"},
+        {KeyCode::Keypad0, "Keypad0"},
+        {KeyCode::LeftArrow, "LeftArrow"},
+        {KeyCode::Escape, "Escape"},
+        {KeyCode::Mouse2, "Mouse2"},
+        {static_cast<KeyCode>(5), "None"},
     };
     for (const auto& [key, name] : cases) EXPECT_EQ(Host::KeyName(key), name);
 }

@@ -25,7 +25,9 @@ protected:
         auto* image = scene.Add<Host::Image>(name, at, size, parent);
         return image->GetGameObject()->AddComponent<Button>();
     }
-    void SetUp() override { button->OnClick().Add([this] { ++clicks; }); }
+    void SetUp() override {
+        button->OnClick().Add([this] { ++clicks; });
+    }
     const Vector2 centre = UiScene::ScreenPoint({0, -300});
 };
 
@@ -42,8 +44,10 @@ TEST_F(Clicks, OnlyPointsOnTheButtonCount) {
         Vector2 offset;
         int clicks;
     } cases[] = {
-        {"just inside the left edge", {-100, 0}, 1}, {"just inside the top edge", {0, 39.5f}, 1},
-        {"on the right edge", {100, 0}, 0},          {"above", {0, 41}, 0},
+        {"just inside the left edge", {-100, 0}, 1},
+        {"just inside the top edge", {0, 39.5f}, 1},
+        {"on the right edge", {100, 0}, 0},
+        {"above", {0, 41}, 0},
         {"far away", {300, 500}, 0},
     };
     for (const auto& c : cases) {
@@ -94,7 +98,8 @@ TEST_F(Clicks, ControlsThatMustNotReact) {
         std::function<void(Button*)> spoil;
         std::function<void(Button*)> restore;
     } cases[] = {
-        {"not interactable", [](Button* b) { b->SetInteractable(false); }, [](Button* b) { b->SetInteractable(true); }},
+        {"not interactable", [](Button* b) { b->SetInteractable(false); },
+         [](Button* b) { b->SetInteractable(true); }},
         {"button disabled", [](Button* b) { b->SetEnabled(false); }, [](Button* b) { b->SetEnabled(true); }},
         {"object inactive", [](Button* b) { b->GetGameObject()->SetActive(false); },
          [](Button* b) { b->GetGameObject()->SetActive(true); }},

@@ -109,8 +109,10 @@ TEST_F(Gui, BoxesAreDrawnOverTheFrameFromTheTopLeft) {
     engine.Step(kDt);
     const auto frame = render.CaptureFrame();
     ASSERT_NE(frame, nullptr);
-    const auto red = [&](int x, int y) { return frame->GetPixel(x, y).r > 0.9f && frame->GetPixel(x, y).g < 0.1f; };
-    EXPECT_TRUE(red(12, 88));   // 10 px below the top edge is y = 90 counted from the bottom
+    const auto red = [&](int x, int y) {
+        return frame->GetPixel(x, y).r > 0.9f && frame->GetPixel(x, y).g < 0.1f;
+    };
+    EXPECT_TRUE(red(12, 88));  // 10 px below the top edge is y = 90 counted from the bottom
     EXPECT_TRUE(red(58, 72));
     EXPECT_FALSE(red(12, 15));  // where an unflipped box would be
     EXPECT_FALSE(red(65, 80));
@@ -134,8 +136,9 @@ TEST(GuiStyle, CalcSizeIsTheTextPlusPadding) {
     // An empty text keeps one line's height; the default size stands in for 0.
     EXPECT_FLOAT_EQ(style.CalcSize("").y, font->LineHeight(18) + 5);
     style.SetFontSize(0);
-    EXPECT_EQ(style.CalcSize("Hello"), Host::Vector2(font->MeasureText("Hello", GUIStyle::kDefaultFontSize).x + 10,
-                                                      font->MeasureText("Hello", GUIStyle::kDefaultFontSize).y + 5));
+    EXPECT_EQ(style.CalcSize("Hello"),
+              Host::Vector2(font->MeasureText("Hello", GUIStyle::kDefaultFontSize).x + 10,
+                            font->MeasureText("Hello", GUIStyle::kDefaultFontSize).y + 5));
 }
 
 TEST(GuiStyle, CalcHeightWrapsOnlyWithWordWrap) {

@@ -18,14 +18,17 @@ using UiTest::UiScene;
 
 namespace {
 
-float Cross(Vector2 a, Vector2 b, Vector2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+float Cross(Vector2 a, Vector2 b, Vector2 p) {
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
 
 bool Covers(const UiMesh& mesh, Vector2 p) {
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const Vector2 a = mesh.vertices[mesh.indices[i]].position, b = mesh.vertices[mesh.indices[i + 1]].position,
+        const Vector2 a = mesh.vertices[mesh.indices[i]].position,
+                      b = mesh.vertices[mesh.indices[i + 1]].position,
                       c = mesh.vertices[mesh.indices[i + 2]].position;
         const float d1 = Cross(a, b, p), d2 = Cross(b, c, p), d3 = Cross(c, a, p);
-        const bool hasNeg = d1 < 0 || d2 < 0 || d3 < 0, hasPos = d1 > 0 || d2 > 0 || d3 > 0;
+        const bool hasNeg = d1 < 0 || d2 < 0 || d3<0, hasPos = d1> 0 || d2 > 0 || d3 > 0;
         if (!(hasNeg && hasPos)) return true;
     }
     return false;
@@ -67,33 +70,102 @@ struct FillCase {
     int origin;
     bool clockwise;
     float amount;
-    float fraction;                       // of the rectangle's area
+    float fraction;                        // of the rectangle's area
     std::vector<Vector2> inside, outside;  // in 0..1 of the rectangle
 };
 
 TEST_F(ImageGeometry, FilledCoversTheFilledPart) {
     using FM = FillMethod;
     const std::vector<FillCase> cases = {
-        {"horizontal from the left, half", FM::Horizontal, 0, true, 0.5f, 0.5f, {{0.1f, 0.5f}, {0.49f, 0.9f}}, {{0.51f, 0.5f}, {0.9f, 0.1f}}},
-        {"horizontal from the right, a quarter", FM::Horizontal, 1, true, 0.25f, 0.25f, {{0.8f, 0.5f}}, {{0.7f, 0.5f}}},
-        {"vertical from the bottom, 0.3", FM::Vertical, 0, true, 0.3f, 0.3f, {{0.5f, 0.29f}}, {{0.5f, 0.31f}}},
+        {"horizontal from the left, half",
+         FM::Horizontal,
+         0,
+         true,
+         0.5f,
+         0.5f,
+         {{0.1f, 0.5f}, {0.49f, 0.9f}},
+         {{0.51f, 0.5f}, {0.9f, 0.1f}}},
+        {"horizontal from the right, a quarter",
+         FM::Horizontal,
+         1,
+         true,
+         0.25f,
+         0.25f,
+         {{0.8f, 0.5f}},
+         {{0.7f, 0.5f}}},
+        {"vertical from the bottom, 0.3",
+         FM::Vertical,
+         0,
+         true,
+         0.3f,
+         0.3f,
+         {{0.5f, 0.29f}},
+         {{0.5f, 0.31f}}},
         {"vertical from the top, half", FM::Vertical, 1, true, 0.5f, 0.5f, {{0.5f, 0.9f}}, {{0.5f, 0.1f}}},
-        {"radial 360 from the bottom, clockwise, a quarter: the lower left", FM::Radial360, 0, true, 0.25f, 0.25f,
-         {{0.25f, 0.25f}, {0.45f, 0.05f}}, {{0.75f, 0.25f}, {0.25f, 0.75f}}},
-        {"radial 360 from the bottom, counter-clockwise, a quarter: the lower right", FM::Radial360, 0, false, 0.25f,
-         0.25f, {{0.75f, 0.25f}}, {{0.25f, 0.25f}}},
-        {"radial 360 from the top, clockwise, half: the right half", FM::Radial360, 2, true, 0.5f, 0.5f,
-         {{0.75f, 0.5f}, {0.9f, 0.1f}}, {{0.25f, 0.5f}}},
-        {"radial 360, three quarters, clockwise from the left", FM::Radial360, 3, true, 0.75f, 0.75f,
-         {{0.25f, 0.75f}, {0.75f, 0.75f}, {0.75f, 0.25f}}, {{0.25f, 0.25f}}},
-        {"radial 180 about the bottom edge, clockwise, half: the left half", FM::Radial180, 0, true, 0.5f, 0.5f,
-         {{0.25f, 0.5f}}, {{0.75f, 0.5f}}},
-        {"radial 90 about the bottom-left corner, counter-clockwise, half: below the diagonal", FM::Radial90, 0,
-         false, 0.5f, 0.5f, {{0.8f, 0.2f}}, {{0.2f, 0.8f}}},
-        {"radial 90 about the bottom-left corner, clockwise, half: above the diagonal", FM::Radial90, 0, true,
-         0.5f, 0.5f, {{0.2f, 0.8f}}, {{0.8f, 0.2f}}},
-        {"radial 90 about the top-right corner, counter-clockwise, half", FM::Radial90, 2, false, 0.5f, 0.5f,
-         {{0.2f, 0.8f}}, {{0.8f, 0.2f}}},
+        {"radial 360 from the bottom, clockwise, a quarter: the lower left",
+         FM::Radial360,
+         0,
+         true,
+         0.25f,
+         0.25f,
+         {{0.25f, 0.25f}, {0.45f, 0.05f}},
+         {{0.75f, 0.25f}, {0.25f, 0.75f}}},
+        {"radial 360 from the bottom, counter-clockwise, a quarter: the lower right",
+         FM::Radial360,
+         0,
+         false,
+         0.25f,
+         0.25f,
+         {{0.75f, 0.25f}},
+         {{0.25f, 0.25f}}},
+        {"radial 360 from the top, clockwise, half: the right half",
+         FM::Radial360,
+         2,
+         true,
+         0.5f,
+         0.5f,
+         {{0.75f, 0.5f}, {0.9f, 0.1f}},
+         {{0.25f, 0.5f}}},
+        {"radial 360, three quarters, clockwise from the left",
+         FM::Radial360,
+         3,
+         true,
+         0.75f,
+         0.75f,
+         {{0.25f, 0.75f}, {0.75f, 0.75f}, {0.75f, 0.25f}},
+         {{0.25f, 0.25f}}},
+        {"radial 180 about the bottom edge, clockwise, half: the left half",
+         FM::Radial180,
+         0,
+         true,
+         0.5f,
+         0.5f,
+         {{0.25f, 0.5f}},
+         {{0.75f, 0.5f}}},
+        {"radial 90 about the bottom-left corner, counter-clockwise, half: below the diagonal",
+         FM::Radial90,
+         0,
+         false,
+         0.5f,
+         0.5f,
+         {{0.8f, 0.2f}},
+         {{0.2f, 0.8f}}},
+        {"radial 90 about the bottom-left corner, clockwise, half: above the diagonal",
+         FM::Radial90,
+         0,
+         true,
+         0.5f,
+         0.5f,
+         {{0.2f, 0.8f}},
+         {{0.8f, 0.2f}}},
+        {"radial 90 about the top-right corner, counter-clockwise, half",
+         FM::Radial90,
+         2,
+         false,
+         0.5f,
+         0.5f,
+         {{0.2f, 0.8f}},
+         {{0.8f, 0.2f}}},
         {"nothing at zero", FM::Radial360, 0, true, 0.0f, 0.0f, {}, {{0.5f, 0.5f}, {0.1f, 0.1f}}},
         {"everything at one", FM::Radial180, 1, false, 1.0f, 1.0f, {{0.01f, 0.01f}, {0.99f, 0.99f}}, {}},
     };
@@ -139,7 +211,8 @@ TEST(Image, FillAmountIsClamped) {
 }
 
 std::shared_ptr<Host::Sprite> MakeSprite(int w, int h, Host::Vector4 border = {}) {
-    auto sprite = Host::Sprite::Create(Host::Texture::Solid(w, h, Host::Color::Red()), {0, 0, float(w), float(h)});
+    auto sprite =
+        Host::Sprite::Create(Host::Texture::Solid(w, h, Host::Color::Red()), {0, 0, float(w), float(h)});
     sprite->SetBorder(border);
     return sprite;
 }
@@ -246,7 +319,9 @@ TEST(Image, OutlineDrawsFourShiftedCopiesBeneath) {
 
 namespace {
 
-bool IsRed(Host::Color c) { return c.r > 0.9f && c.g < 0.1f && c.b < 0.1f; }
+bool IsRed(Host::Color c) {
+    return c.r > 0.9f && c.g < 0.1f && c.b < 0.1f;
+}
 
 TEST(ImagePixels, HalfFilledImageIsDrawnHalfFilled) {
     UiScene scene(200, 100);

@@ -37,7 +37,8 @@ public:
     // A new object under `parent` (the canvas by default) with a RectTransform of `size` whose centre
     // is `anchored` from the parent's centre, carrying a T.
     template <class T>
-    T* Add(const std::string& name, Host::Vector2 anchored, Host::Vector2 size, Host::Transform* parent = nullptr) {
+    T* Add(const std::string& name, Host::Vector2 anchored, Host::Vector2 size,
+           Host::Transform* parent = nullptr) {
         auto* go = Host::GameObject::Create(name);
         auto* rt = go->AddComponent<Host::RectTransform>();
         rt->SetParent(parent ? parent : canvasRect, false);

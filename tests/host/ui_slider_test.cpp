@@ -17,7 +17,8 @@ class Sliders : public ::testing::Test {
 protected:
     UiScene scene;
     // A 400 x 40 slider at the screen centre: its track runs from x = 160 to x = 560.
-    Slider* slider = scene.Add<Host::Image>("volume", {0, 0}, {400, 40})->GetGameObject()->AddComponent<Slider>();
+    Slider* slider =
+        scene.Add<Host::Image>("volume", {0, 0}, {400, 40})->GetGameObject()->AddComponent<Slider>();
     std::vector<float> notified;
     void SetUp() override {
         slider->OnValueChanged().Add([this](float v) { notified.push_back(v); });
@@ -25,7 +26,8 @@ protected:
 };
 
 TEST_F(Sliders, ValuesAreClampedAndNotifiedOnlyOnChange) {
-    const std::pair<float, float> steps[] = {{0.5f, 0.5f}, {0.5f, 0.5f}, {2.0f, 1.0f}, {3.0f, 1.0f}, {-1.0f, 0.0f}};
+    const std::pair<float, float> steps[] = {
+        {0.5f, 0.5f}, {0.5f, 0.5f}, {2.0f, 1.0f}, {3.0f, 1.0f}, {-1.0f, 0.0f}};
     for (const auto& [given, kept] : steps) {
         slider->SetValue(given);
         EXPECT_FLOAT_EQ(slider->Value(), kept) << given;
@@ -90,7 +92,8 @@ TEST_F(Sliders, DirectionsMeasureAlongTheirAxis) {
 }
 
 TEST_F(Sliders, FillAndHandleFollowTheValue) {
-    auto* area = scene.Add<Host::Image>("fill area", {0, 0}, {400, 40}, slider->GetTransform())->GetRectTransform();
+    auto* area =
+        scene.Add<Host::Image>("fill area", {0, 0}, {400, 40}, slider->GetTransform())->GetRectTransform();
     auto* fill = scene.Add<Host::Image>("fill", {0, 0}, {0, 0}, area)->GetRectTransform();
     auto* handle = scene.Add<Host::Image>("handle", {0, 0}, {20, 0}, area)->GetRectTransform();
     slider->SetFillRect(fill);

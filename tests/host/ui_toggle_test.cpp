@@ -12,7 +12,8 @@ namespace {
 class Toggles : public ::testing::Test {
 protected:
     UiScene scene;
-    Toggle* toggle = scene.Add<Host::Image>("music", {0, 0}, {60, 60})->GetGameObject()->AddComponent<Toggle>();
+    Toggle* toggle =
+        scene.Add<Host::Image>("music", {0, 0}, {60, 60})->GetGameObject()->AddComponent<Toggle>();
     std::vector<bool> notified;
     void SetUp() override {
         toggle->OnValueChanged().Add([this](bool on) { notified.push_back(on); });
