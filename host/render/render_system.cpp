@@ -77,11 +77,16 @@ void RenderSystem::Render() {
     if (!frameOpen_) return;
     detail::SdlCanvas& canvas = backend_->Canvas();
 
-    // 1. Black behind everything: parts of the screen no camera covers.
-    detail::ClearCanvas(canvas, Color::Black());
+    // 1. Black behind everything: parts of the screen no camera covers (skipped when the first
+    //    camera clears the whole screen anyway).
+    const std::vector<Camera*> cameras = Camera::AllCameras();
+    const bool covered = !cameras.empty() && cameras[0]->ViewportRect() == Rect(0, 0, 1, 1) &&
+                         (cameras[0]->ClearFlags() == CameraClearFlags::SolidColor ||
+                          cameras[0]->ClearFlags() == CameraClearFlags::Skybox);
+    if (!covered) detail::ClearCanvas(canvas, Color::Black());
 
     // 2. Cameras, lowest depth first, each over the ones before.
-    for (Camera* camera : Camera::AllCameras()) {
+    for (Camera* camera : cameras) {
         Ref<Camera> alive(camera);
         if (alive) RenderCamera(*camera);
     }
