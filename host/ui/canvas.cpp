@@ -31,6 +31,8 @@ RectTransform* Canvas::GetRectTransform() const {
 }
 
 void Canvas::Awake() {
+    // A canvas lays out its children by rectangles, so it needs one itself.
+    if (!GetRectTransform()) GetGameObject()->AddComponent<RectTransform>();
     Engine& engine = Engine::Current();
     engine.GetOrAddSystem<InputSystem>();
     engine.GetOrAddSystem<EventSystem>();

@@ -7,7 +7,8 @@
 //   ui->AddComponent<Host::RectTransform>();
 //   ui->AddComponent<Host::Canvas>()->SetSortingOrder(10);
 //
-// A root canvas spans the screen at one pixel per unit (see RectTransform). A canvas below another
+// A root canvas spans the screen at one pixel per unit (see RectTransform); a canvas added to an
+// object with a plain transform gives it a RectTransform first. A canvas below another
 // canvas is part of its parent's drawing; only root canvases sort.
 //
 // Dependencies: adding a canvas makes sure the engine has an InputSystem, an EventSystem (clicks) and

@@ -62,6 +62,19 @@ TEST(CanvasSystem, NestedCanvasesDrawWithTheirRoot) {
     EXPECT_EQ(panel->GetComponent<Host::Canvas>()->RootCanvas(), scene.canvas);
 }
 
+TEST(CanvasSystem, ACanvasBringsItsOwnRectTransform) {
+    Host::Engine engine;
+    auto* go = Host::GameObject::Create("HUD");
+    auto* child = Host::GameObject::Create("child");
+    child->GetTransform()->SetParent(go->GetTransform());
+    auto* canvas = go->AddComponent<Host::Canvas>();
+    ASSERT_NE(canvas->GetRectTransform(), nullptr);
+    EXPECT_EQ(canvas->GetRectTransform()->ScreenRect(),
+              Host::Rect(0, 0, static_cast<float>(Host::Screen::Width()),
+                         static_cast<float>(Host::Screen::Height())));
+    EXPECT_EQ(child->GetTransform()->Parent(), canvas->GetRectTransform());
+}
+
 TEST(CanvasSystem, DestroyedCanvasesAreForgotten) {
     UiScene scene;
     scene.Add<Host::Image>("img", {0, 0}, {10, 10});
