@@ -158,6 +158,18 @@ TEST_F(VPTest, EveryTypeSurvivesSaveAndLoadExactly) {
     EXPECT_EQ(log.Count(Host::LogLevel::Error), 0);
 }
 
+TEST_F(VPTest, TheStoreObjectAlsoRoundTripsAsXml) {
+    VP::SetInt("best", 7);
+    VP::SetString("name", "<a & b>");
+    VP::SetBool("seen", true);
+    VP::SetColor("tint", Host::Color(1, 0.5f, 0, 1));
+    Serializer::Serialize(VP::Instance(), "prefs.xml", Location::PersistentDataPath, Format::XmlFile);
+    EXPECT_NE(folder.Read("prefs.xml").find("<VP>"), std::string::npos);
+    const std::unique_ptr<VP> back = Serializer::Deserialize<VP>("prefs.xml", Location::PersistentDataPath, Format::XmlFile);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(Serializer::ToBinary(*back), Serializer::ToBinary(VP::Instance()));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Lists: per-type keys, order, updates in place, deletion
 // ---------------------------------------------------------------------------------------------
