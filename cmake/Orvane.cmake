@@ -2,9 +2,11 @@
 
 function(orvane_target_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
-  # g++ 12 reports false -Wrestrict overlaps inside std::string at -O2 (GCC bug 105329).
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-restrict)
+  # g++ 12 reports false -Wrestrict overlaps inside std::string and false -Wstringop-overflow writes
+  # inside std::vector copies at -O2 (GCC bugs 105329 and 106199); both come from the library's own
+  # inlined code, not ours.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-stringop-overflow)
   endif()
   if(ORVANE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)

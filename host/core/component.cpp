@@ -50,7 +50,7 @@ std::string Component::TypeName() const {
 
 // --- Behaviour
 
-Behaviour::Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+Behaviour::Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) { isBehaviour_ = true; }
 
 Behaviour::~Behaviour() {
     if (firstRoutine_ >= 0)

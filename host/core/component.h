@@ -94,13 +94,14 @@ private:
     bool enabledNotified_ = false;  // OnEnable ran and OnDisable has not yet
     bool startQueued_ = false;
     int32_t executing_ = 0;  // > 0 while one of its hooks or routines runs
+    bool isBehaviour_ = false;  // set by Behaviour: a cheap test on the activation path
     int32_t listIndex_[4] = {-1, -1, -1, -1};  // slots in the engine's per-hook lists
 };
 
 // A component with an enabled switch that can run routines.
 class Behaviour : public Component {
 public:
-    Behaviour() = default;
+    Behaviour() { isBehaviour_ = true; }
     Behaviour(const Behaviour& other);
     ~Behaviour() override;
 

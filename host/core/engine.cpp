@@ -329,7 +329,10 @@ void Engine::DeactivateTree(GameObject* root) {
             Component* c = cref.Get();
             if (!c) continue;
             DisableComponent(c);
-            if (auto* b = dynamic_cast<Behaviour*>(c); b && cref && b->firstRoutine_ >= 0) routines_.StopAllOf(b);
+            if (c->isBehaviour_ && cref) {
+                auto* b = static_cast<Behaviour*>(c);
+                if (b->firstRoutine_ >= 0) routines_.StopAllOf(b);
+            }
         }
     }
     componentScratch_.Give(std::move(comps));

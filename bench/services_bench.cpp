@@ -1,0 +1,65 @@
+// Services: pooling and sound effects on the hot paths of a run.
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "alloc_counter.h"
+#include "host/audio/audio.h"
+#include "host/host.h"
+#include "services/pool_manager.h"
+#include "services/sound_manager.h"
+
+namespace {
+
+struct Piece : Host::Behaviour {
+    int value = 0;
+};
+
+// Pop an instance of a 10-component template from a warm pool and push it back: time per pair.
+void BM_PoolPopPush(benchmark::State& state) {
+    Host::Engine engine;
+    Host::GameObject* tpl = Host::GameObject::CreateTemplate("Wood");
+    for (int i = 0; i < 9; ++i) tpl->AddComponent<Piece>();  // the transform makes ten
+    using OrvaneEngine::ResourceManagement::PoolManager;
+    // Make the pool and let one instance live a frame, so it has had its Start and the engine knows
+    // it needs no per-frame hooks; that instance is the top of the stack from then on.
+    Host::GameObject* warm = PoolManager::Pop(tpl);
+    engine.Step(0.016f);
+    PoolManager::Push(warm);
+    engine.Step(0.016f);
+    const auto before = Bench::AllocationCount();
+    for (auto _ : state) {
+        Host::GameObject* go = PoolManager::Pop(tpl);
+        PoolManager::Push(go);
+        benchmark::DoNotOptimize(go);
+    }
+    state.counters["allocs/pair"] = benchmark::Counter(
+        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PoolPopPush);
+
+// A non-positional effect on the headless mixer: time per call.
+void BM_PlayEffect(benchmark::State& state) {
+    Host::Engine engine;
+    auto& audio = engine.GetOrAddSystem<Host::AudioSystem>();
+    std::vector<float> samples(4410, 0.1f);
+    auto clip = Host::AudioClip::Create("hit", 4410, 1, 44100, samples);
+    OrvaneEngine::SoundManager::PlayEffect(clip);
+    int calls = 0;
+    for (auto _ : state) {
+        OrvaneEngine::SoundManager::PlayEffect(clip);
+        // Keep the voice list and the play record bounded, as frames would.
+        if (++calls % 64 == 0) {
+            state.PauseTiming();
+            audio.StopAll();
+            if (auto* mixer = audio.Headless()) mixer->ClearPlays();
+            state.ResumeTiming();
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PlayEffect);
+
+}  // namespace
