@@ -55,16 +55,17 @@ float Sample(const uint8_t* p, uint16_t format, int bits) noexcept {
     }
 }
 
-void Put16(std::vector<uint8_t>& out, uint16_t v) {
-    out.push_back(static_cast<uint8_t>(v & 0xFF));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>((v >> (8 * i)) & 0xFF));
-}
-void PutTag(std::vector<uint8_t>& out, const char* tag) {
-    out.insert(out.end(), tag, tag + 4);
-}
+// Writes little-endian fields into a buffer sized up front (growing a vector byte by byte trips a
+// false -Wstringop-overflow in GCC 12 at -O3).
+struct Writer {
+    uint8_t* at;
+    void Bytes(uint32_t v, int count) {
+        for (int i = 0; i < count; ++i) *at++ = static_cast<uint8_t>((v >> (8 * i)) & 0xFF);
+    }
+    void Tag(const char* tag) {
+        for (int i = 0; i < 4; ++i) *at++ = static_cast<uint8_t>(tag[i]);
+    }
+};
 
 }  // namespace
 
@@ -159,27 +160,27 @@ bool DecodeWav(std::span<const uint8_t> bytes, WavData& out, std::string& error)
 
 std::vector<uint8_t> EncodeWav16(std::span<const float> samples, int channels, int frequency) {
     const uint64_t dataBytes = samples.size() * 2;
-    std::vector<uint8_t> out;
-    out.reserve(44 + dataBytes);
-    PutTag(out, "RIFF");
-    Put32(out, static_cast<uint32_t>(std::min<uint64_t>(36 + dataBytes, UINT32_MAX)));
-    PutTag(out, "WAVE");
-    PutTag(out, "fmt ");
-    Put32(out, 16);
-    Put16(out, kFormatPcm);
-    Put16(out, static_cast<uint16_t>(channels));
-    Put32(out, static_cast<uint32_t>(frequency));
-    Put32(out, static_cast<uint32_t>(frequency * channels * 2));
-    Put16(out, static_cast<uint16_t>(channels * 2));
-    Put16(out, 16);
-    PutTag(out, "data");
-    Put32(out, static_cast<uint32_t>(std::min<uint64_t>(dataBytes, UINT32_MAX)));
+    std::vector<uint8_t> out(static_cast<size_t>(44 + dataBytes));
+    Writer w{out.data()};
+    w.Tag("RIFF");
+    w.Bytes(static_cast<uint32_t>(std::min<uint64_t>(36 + dataBytes, UINT32_MAX)), 4);
+    w.Tag("WAVE");
+    w.Tag("fmt ");
+    w.Bytes(16, 4);
+    w.Bytes(kFormatPcm, 2);
+    w.Bytes(static_cast<uint32_t>(channels), 2);
+    w.Bytes(static_cast<uint32_t>(frequency), 4);
+    w.Bytes(static_cast<uint32_t>(frequency * channels * 2), 4);
+    w.Bytes(static_cast<uint32_t>(channels * 2), 2);
+    w.Bytes(16, 2);
+    w.Tag("data");
+    w.Bytes(static_cast<uint32_t>(std::min<uint64_t>(dataBytes, UINT32_MAX)), 4);
     for (float s : samples) {
         float c = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
         // The same scale as reading (1 / 32768), so a round trip is off by half a step at most; +1 itself
         // has no 16-bit code and becomes the largest one.
         auto v = static_cast<int16_t>(std::clamp<long>(std::lround(c * 32768.0f), -32768, 32767));
-        Put16(out, static_cast<uint16_t>(v));
+        w.Bytes(static_cast<uint16_t>(v), 2);
     }
     return out;
 }

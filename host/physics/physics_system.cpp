@@ -4,7 +4,6 @@
 // [SECTION] State
 // [SECTION] Shapes
 // [SECTION] Bodies
-// [SECTION] Colliders
 // [SECTION] Sync
 // [SECTION] Fixed step
 // [SECTION] Queries
@@ -19,6 +18,11 @@
 // one layer would walk past all the colliders of the other layers that lie around the point. Instead
 // each layer has its own b2DynamicTree with one proxy per collider (the box around all its fixtures),
 // and a hit in a tree is confirmed with b2Fixture::TestPoint.
+//
+// Objects do not tell anyone when they move. The host counts transform changes, so a sync that finds
+// the count unchanged does nothing; otherwise it compares the bodies with their objects. That is done
+// per layer, on demand: a query compares only the bodies on the layers it asks for, and the fixed step
+// compares all of them, but only when there is a Rigidbody2D that could meet them.
 
 #include "host/physics/physics_system.h"
 
@@ -97,6 +101,8 @@ struct PhysicsSystem::Impl {
         uint64_t objectId = 0;
         Ref<Rigidbody2D> rigidbody;  // empty: a static carrier of colliders
         std::vector<int32_t> colliders;
+        int layer = 0;              // the object's layer when last synced
+        int32_t layerIndex = -1;    // place in layerBodies[layer]
         ObjectPose pose;            // the object's placement when last synced
         b2Vec2 bodyPosition{0, 0};  // the body's exact placement when last synced
         float bodyAngle = 0;
@@ -124,10 +130,14 @@ struct PhysicsSystem::Impl {
     uint32_t filledLayers = 0;  // bit n: trees[n] holds a proxy
     std::vector<Ref<Rigidbody>> bodies3d;
     std::vector<int32_t> pending;  // colliders whose shape must be (re)built
-    uint64_t seenTransforms = ~0ull;
-    uint64_t seenLayers = ~0ull;
+    // Bodies by their object's layer, and the transform change count each layer was last synced at: a
+    // query brings only its own layers up to date.
+    std::array<std::vector<int32_t>, Layers::kCount> layerBodies;
+    std::array<uint64_t, Layers::kCount> layerSeen{};
+    uint64_t seenLayerChanges = 0;
     int colliderCount = 0;
     int bodyCount = 0;
+    int rigidbodyCount = 0;
 
     struct Move {
         int32_t body;
@@ -156,12 +166,15 @@ struct PhysicsSystem::Impl {
     void WriteBack(int32_t b);
 
     // --- Sync and queries
-    void Sync();
+    static constexpr uint32_t kAllLayerBits = 0xFFFFFFFFu;
+    // Brings the bodies and colliders on the layers of `mask` to where their objects are.
+    void Sync(uint32_t mask);
+    void FollowLayerChanges();
+    void AddToLayer(int32_t b, int layer);
+    void RemoveFromLayer(int32_t b);
+    // After the world itself moved objects: layers that were up to date before still are.
+    void KeepLayersCurrent(uint64_t before);
     struct PointQuery;
-    void NoteCounters() {
-        seenTransforms = Transform::ChangeCount();
-        seenLayers = GameObject::LayerChangeCount();
-    }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -313,6 +326,7 @@ int32_t PhysicsSystem::Impl::AcquireBody(GameObject& go) {
     be.body = world.CreateBody(&def);
     be.bodyPosition = be.body->GetPosition();
     be.bodyAngle = be.body->GetAngle();
+    AddToLayer(b, go.Layer());
     bodyOfObject[be.objectId] = b;
     ++bodyCount;
     return b;
@@ -322,6 +336,7 @@ void PhysicsSystem::Impl::ReleaseBodyIfUnused(int32_t b) {
     BodyEntry& be = bodies[static_cast<size_t>(b)];
     if (!be.colliders.empty() || be.rigidbody.WasSet()) return;
     world.DestroyBody(be.body);
+    RemoveFromLayer(b);
     bodyOfObject.erase(be.objectId);
     be = BodyEntry{};
     freeBodies.push_back(b);
@@ -386,29 +401,67 @@ void PhysicsSystem::Impl::WriteBack(int32_t b) {
 // [SECTION] Sync
 // ---------------------------------------------------------------------------------------------
 
-void PhysicsSystem::Impl::Sync() {
-    if (Transform::ChangeCount() != seenTransforms) {
-        for (size_t b = 0; b < bodies.size(); ++b)
-            if (bodies[b].used) SyncBody(static_cast<int32_t>(b));
-    }
-    if (GameObject::LayerChangeCount() != seenLayers) {
-        for (size_t slot = 0; slot < colliders.size(); ++slot) {
-            ColliderEntry& e = colliders[slot];
-            if (!e.used) continue;
-            GameObject* go = bodies[static_cast<size_t>(e.body)].object.Get();
-            if (!go || go->Layer() == e.layer) continue;
+void PhysicsSystem::Impl::AddToLayer(int32_t b, int layer) {
+    BodyEntry& be = bodies[static_cast<size_t>(b)];
+    auto& list = layerBodies[static_cast<size_t>(layer)];
+    be.layer = layer;
+    be.layerIndex = static_cast<int32_t>(list.size());
+    list.push_back(b);
+}
+
+void PhysicsSystem::Impl::RemoveFromLayer(int32_t b) {
+    BodyEntry& be = bodies[static_cast<size_t>(b)];
+    auto& list = layerBodies[static_cast<size_t>(be.layer)];
+    const auto at = static_cast<size_t>(be.layerIndex);
+    list[at] = list.back();
+    bodies[static_cast<size_t>(list[at])].layerIndex = static_cast<int32_t>(at);
+    list.pop_back();
+    be.layerIndex = -1;
+}
+
+void PhysicsSystem::Impl::FollowLayerChanges() {
+    if (GameObject::LayerChangeCount() == seenLayerChanges) return;
+    seenLayerChanges = GameObject::LayerChangeCount();
+    for (size_t b = 0; b < bodies.size(); ++b) {
+        BodyEntry& be = bodies[b];
+        GameObject* go = be.used ? be.object.Get() : nullptr;
+        if (!go || go->Layer() == be.layer) continue;
+        RemoveFromLayer(static_cast<int32_t>(b));
+        AddToLayer(static_cast<int32_t>(b), go->Layer());
+        // The new layer may be up to date already; this body was not.
+        SyncBody(static_cast<int32_t>(b));
+        for (int32_t slot : be.colliders) {
+            ColliderEntry& e = colliders[static_cast<size_t>(slot)];
             const bool placed = e.proxy != kNoProxy;
             RemoveProxy(e);
-            e.layer = go->Layer();
-            if (placed) UpdateProxy(static_cast<int32_t>(slot));
+            e.layer = be.layer;
+            if (placed) UpdateProxy(slot);
         }
     }
+}
+
+void PhysicsSystem::Impl::Sync(uint32_t mask) {
+    FollowLayerChanges();
+    const uint64_t now = Transform::ChangeCount();
+    for (uint32_t layers = mask; layers != 0; layers &= layers - 1) {
+        const auto layer = static_cast<size_t>(__builtin_ctz(layers));
+        if (layerSeen[layer] == now) continue;
+        for (int32_t b : layerBodies[layer]) SyncBody(b);
+        layerSeen[layer] = now;
+    }
+    // New and edited shapes, whatever their layer: there are few, and a body not synced yet is
+    // rebuilt again if its scale turns out to have changed.
     for (int32_t slot : pending) {
         ColliderEntry& e = colliders[static_cast<size_t>(slot)];
         if (e.used && e.shapeDirty) Rebuild(slot);
     }
     pending.clear();
-    NoteCounters();
+}
+
+void PhysicsSystem::Impl::KeepLayersCurrent(uint64_t before) {
+    const uint64_t now = Transform::ChangeCount();
+    for (uint64_t& seen : layerSeen)
+        if (seen == before) seen = now;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -421,7 +474,10 @@ void PhysicsSystem::FixedStep(float dt) {
     // Three-dimensional bodies are only moved; they go first so 2D colliders on them see the move.
     for (size_t i = 0; i < m.bodies3d.size(); ++i)
         if (Rigidbody* body = m.bodies3d[i].Get()) body->ApplyMoves();
-    m.Sync();
+    // Without a Rigidbody2D nothing in the world moves by itself, and queries sync what they need.
+    if (m.rigidbodyCount == 0) return;
+    m.Sync(Impl::kAllLayerBits);
+    const uint64_t synced = Transform::ChangeCount();
 
     // Requested moves travel through the step as a velocity (so contacts see them) and land exactly.
     m.moves.clear();
@@ -461,7 +517,7 @@ void PhysicsSystem::FixedStep(float dt) {
         if (be.used && be.rigidbody.Get()) m.WriteBack(static_cast<int32_t>(b));
     }
     // What changed since the sync above is the write-back itself.
-    m.NoteCounters();
+    m.KeepLayersCurrent(synced);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -495,7 +551,7 @@ int PhysicsSystem::OverlapPoint(const Vector2& point, int layerMask, std::vector
         Log::Error("Physics2D: a point query needs a finite point.");
         return 0;
     }
-    m.Sync();
+    m.Sync(static_cast<uint32_t>(layerMask));
     m.hits.clear();
     b2AABB box;
     box.lowerBound.Set(point.x, point.y);
@@ -514,7 +570,7 @@ int PhysicsSystem::OverlapPoint(const Vector2& point, int layerMask, std::vector
 bool PhysicsSystem::ColliderContains(const Collider2D& collider, const Vector2& point) {
     Impl& m = *impl_;
     if (collider.slot_ < 0 || !std::isfinite(point.x) || !std::isfinite(point.y)) return false;
-    m.Sync();
+    m.Sync(1u << static_cast<unsigned>(m.colliders[static_cast<size_t>(collider.slot_)].layer));
     const auto& e = m.colliders[static_cast<size_t>(collider.slot_)];
     if (!m.bodies[static_cast<size_t>(e.body)].body->IsEnabled()) return false;
     const b2Vec2 p(point.x, point.y);
@@ -526,7 +582,7 @@ bool PhysicsSystem::ColliderContains(const Collider2D& collider, const Vector2& 
 Bounds PhysicsSystem::ColliderBounds(const Collider2D& collider) {
     Impl& m = *impl_;
     if (collider.slot_ < 0) return {};
-    m.Sync();
+    m.Sync(1u << static_cast<unsigned>(m.colliders[static_cast<size_t>(collider.slot_)].layer));
     const auto& e = m.colliders[static_cast<size_t>(collider.slot_)];
     if (e.fixtures.empty()) return {};
     const auto& be = m.bodies[static_cast<size_t>(e.body)];
@@ -556,7 +612,7 @@ Rigidbody2D* PhysicsSystem::ColliderBody(const Collider2D& collider) const {
 }
 
 void PhysicsSystem::SyncTransforms() {
-    impl_->Sync();
+    impl_->Sync(Impl::kAllLayerBits);
 }
 
 Vector2 PhysicsSystem::Gravity() const noexcept {
@@ -649,9 +705,10 @@ void PhysicsSystem::AddBody(Rigidbody2D& body) {
         Log::Warning("Rigidbody2D: the object already has a Rigidbody2D; this one does nothing.", go);
         return;
     }
-    m.Sync();  // the body starts where the object is now
+    m.Sync(1u << static_cast<unsigned>(be.layer));  // the body starts where the object is now
     be.rigidbody = &body;
     body.slot_ = b;
+    ++m.rigidbodyCount;
     m.ApplySettings(be, body);
     be.body->SetLinearVelocity(b2Vec2(body.velocity_.x, body.velocity_.y));
     be.body->SetAngularVelocity(body.angularVelocity_ * Mathf::Deg2Rad);
@@ -669,6 +726,7 @@ void PhysicsSystem::RemoveBody(Rigidbody2D& body) {
     body.angularVelocity_ = be.body->GetAngularVelocity() * Mathf::Rad2Deg;
     body.slot_ = -1;
     be.rigidbody.Reset();
+    --m.rigidbodyCount;
     if (!be.colliders.empty()) {
         // Back to a plain carrier of its colliders.
         be.body->SetType(b2_staticBody);
@@ -686,14 +744,14 @@ void PhysicsSystem::BodySettingsChanged(Rigidbody2D& body) {
 
 Vector2 PhysicsSystem::BodyPosition(Rigidbody2D& body) {
     if (body.slot_ < 0) return {};
-    impl_->Sync();
+    impl_->Sync(1u << static_cast<unsigned>(impl_->bodies[static_cast<size_t>(body.slot_)].layer));
     b2Vec2 p = impl_->bodies[static_cast<size_t>(body.slot_)].body->GetPosition();
     return {p.x, p.y};
 }
 
 float PhysicsSystem::BodyRotation(Rigidbody2D& body) {
     if (body.slot_ < 0) return 0;
-    impl_->Sync();
+    impl_->Sync(1u << static_cast<unsigned>(impl_->bodies[static_cast<size_t>(body.slot_)].layer));
     return impl_->bodies[static_cast<size_t>(body.slot_)].body->GetAngle() * Mathf::Rad2Deg;
 }
 
@@ -722,13 +780,14 @@ void PhysicsSystem::SetBodyAngularVelocity(Rigidbody2D& body, float degreesPerSe
 void PhysicsSystem::PlaceBody(Rigidbody2D& body, const Vector2* position, const float* degrees) {
     Impl& m = *impl_;
     if (body.slot_ < 0) return;
-    m.Sync();
+    m.Sync(1u << static_cast<unsigned>(m.bodies[static_cast<size_t>(body.slot_)].layer));
+    const uint64_t synced = Transform::ChangeCount();
     b2Body* b2 = m.bodies[static_cast<size_t>(body.slot_)].body;
     b2->SetTransform(position ? b2Vec2(position->x, position->y) : b2->GetPosition(),
                      degrees ? *degrees * Mathf::Deg2Rad : b2->GetAngle());
     if (b2->GetType() == b2_dynamicBody) b2->SetAwake(true);
     m.WriteBack(body.slot_);
-    m.NoteCounters();
+    m.KeepLayersCurrent(synced);
 }
 
 void PhysicsSystem::AddBody3D(Rigidbody& body) {

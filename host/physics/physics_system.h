@@ -7,9 +7,10 @@
 // and puts the objects of moving bodies where their bodies went. Point queries go through one
 // broad-phase tree per layer, so a query for one layer never looks at colliders on the others.
 //
-// Change detection: the world notes the host's transform and layer change counters; when neither moved
-// and no collider changed, a query goes straight to the trees. Otherwise every body and collider is
-// compared with its object once, then the counters are noted again.
+// Change detection: the world notes the host's transform and layer change counters. A query compares
+// the bodies on the layers it asks for with their objects when transforms changed since that layer was
+// last compared, and goes straight to the trees otherwise; the fixed step does the same for all layers
+// while there is any Rigidbody2D.
 
 #include <cstdint>
 #include <memory>

@@ -319,6 +319,41 @@ TEST_F(PointQuery, FollowsObjectsMovedSinceTheLastFixedStep) {
     EXPECT_EQ(NamesAt({10, 1.9f}), Names{});
 }
 
+TEST_F(PointQuery, KeepsEveryLayerCurrentThoughQueriesSyncOnlyTheirOwn) {
+    GameObject* item = Place("item", {0, 0, 0}, 0, {1, 1, 1}, 8);
+    GameObject* wall = Place("wall", {0, 0, 0}, 0, {1, 1, 1}, 3);
+    Box(item, {1, 1});
+    Box(wall, {1, 1});
+    ASSERT_EQ(NamesAt({0, 0}), (Names{"item", "wall"}));
+
+    // The wall moves while only the item layer is asked about...
+    wall->GetTransform()->SetPosition({5, 0, 0});
+    EXPECT_EQ(NamesAt({0, 0}, 1 << 8), Names{"item"});
+    item->GetTransform()->SetPosition({0, 5, 0});
+    EXPECT_EQ(NamesAt({0, 5}, 1 << 8), Names{"item"});
+    // ...and is still found where it went once its own layer is asked about.
+    EXPECT_EQ(NamesAt({5, 0}, 1 << 3), Names{"wall"});
+    EXPECT_EQ(NamesAt({0, 0}), Names{});
+
+    // Moved, then put on a layer that is already up to date: found at its new place there.
+    wall->GetTransform()->SetPosition({-5, 0, 0});
+    EXPECT_EQ(NamesAt({0, 5}, 1 << 8), Names{"item"});
+    wall->SetLayer(8);
+    EXPECT_EQ(NamesAt({-5, 0}, 1 << 8), Names{"wall"});
+    EXPECT_EQ(NamesAt({5, 0}), Names{});
+
+    // A body placed through its Rigidbody2D leaves the other layers as they were.
+    auto* body = item->AddComponent<Host::Rigidbody2D>();
+    body->SetBodyType(Host::RigidbodyType2D::Kinematic);
+    GameObject* post = Place("post", {0, 0, 0}, 0, {1, 1, 1}, 4);
+    Box(post, {1, 1});
+    EXPECT_EQ(NamesAt({0, 0}, 1 << 4), Names{"post"});
+    post->GetTransform()->SetPosition({9, 9, 0});
+    body->SetPosition({1, 1});
+    EXPECT_EQ(NamesAt({9, 9}, 1 << 4), Names{"post"});
+    EXPECT_EQ(NamesAt({1, 1}, 1 << 8), Names{"item"});
+}
+
 TEST_F(PointQuery, FollowsLayerChangesAndShapeEdits) {
     GameObject* go = Place("item", {0, 0, 0});
     BoxCollider2D* box = Box(go, {1, 1});
