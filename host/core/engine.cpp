@@ -101,9 +101,11 @@ void Engine::Step(float realDeltaSeconds) {
 
     // 8. Rendering, then the immediate-mode GUI pass over it.
     for (auto& s : systems_) s->Render();
+    inGuiPass_ = true;
     for (auto& s : systems_) s->BeginGui();
     RunHook(hooks_[kGui], kGui, Component::kHookGui);
     for (auto& s : systems_) s->EndGui();
+    inGuiPass_ = false;
 
     // 9. End-of-frame waits: after everything of this frame has been drawn.
     routines_.ResumeEndOfFrame();

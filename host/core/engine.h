@@ -68,6 +68,8 @@ public:
     // Steps until `done` answers true or `maxFrames` ran; answers whether `done` was reached.
     bool StepUntil(const std::function<bool()>& done, float realDeltaSeconds, int maxFrames);
     [[nodiscard]] bool InFrame() const noexcept { return inFrame_; }
+    // True while the OnGUI hooks run (the immediate-mode GUI pass).
+    [[nodiscard]] bool InGuiPass() const noexcept { return inGuiPass_; }
 
     // --- Application events
     void RequestQuit() noexcept { quitRequested_ = true; }
@@ -204,6 +206,7 @@ private:
 
     Engine* previous_ = nullptr;
     bool inFrame_ = false;
+    bool inGuiPass_ = false;
     bool quitRequested_ = false;
     bool quitNotified_ = false;
     bool tearingDown_ = false;

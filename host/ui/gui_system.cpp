@@ -12,9 +12,8 @@ GuiSystem* GuiSystem::Current() noexcept {
 }
 
 bool GuiSystem::InGuiPass() const noexcept {
-    if (inPass_) return true;
     const Engine* engine = Engine::TryCurrent();
-    return !sawFrame_ && engine && engine->InFrame();
+    return inPass_ || (engine && engine->InGuiPass());
 }
 
 void GuiSystem::Record(GuiDraw draw) {
@@ -31,10 +30,6 @@ void GuiSystem::ReportOutsidePass(const char* what) {
         reportedFrame_ = frame;
     }
     Log::Error(std::string(what) + " can only be called from OnGUI; nothing was drawn.");
-}
-
-void GuiSystem::BeginFrame() {
-    sawFrame_ = true;
 }
 
 void GuiSystem::BeginGui() {

@@ -2,9 +2,8 @@
 // GuiSystem: the engine's side of the immediate-mode GUI. It knows when the OnGUI pass runs (between
 // the engine's BeginGui and EndGui) and keeps what the pass drew, for tests to read after the frame.
 //
-// It is added on the first GUI call. A call made in the frame the system appears is taken to be
-// inside the pass (the system has not yet seen the pass begin); from the next frame on only calls
-// between BeginGui and EndGui draw.
+// It is added on the first GUI call; the engine tells whether its OnGUI pass is running, so only calls
+// made from OnGUI draw, from the very first one on.
 
 #include <cstdint>
 #include <vector>
@@ -28,7 +27,6 @@ public:
     // Reports a call outside the pass (once per frame inside frames).
     void ReportOutsidePass(const char* what);
 
-    void BeginFrame() override;
     void BeginGui() override;
     void EndGui() override;
 
@@ -37,7 +35,6 @@ private:
     std::vector<GuiDraw> last_;
     uint64_t reportedFrame_ = 0;
     bool inPass_ = false;
-    bool sawFrame_ = false;  // a BeginFrame ran since the system was added
 };
 
 }  // namespace Host
