@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "host/ui/canvas.h"
+#include "host/ui/image.h"
+#include "host/ui/rect_transform.h"
 #include "render_scene_test.h"
 #include "common/temp_folder.h"
 
@@ -258,4 +261,79 @@ TEST_F(RenderSystemTest, UnwritablePngIsReported) {
     LogCapture log;
     EXPECT_FALSE(render->SavePng("/nonexistent-folder/frame.png"));
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+TEST_F(RenderSystemTest, CameraImageGoesThroughItsPostRenderHook) {
+    Camera* camera = MakeCamera();
+    MakeSprite({0, 0, 0}, Color::Red());
+    // Swaps red and blue: the red sprite turns blue, the blue background red.
+    camera->SetPostRender([](const Texture& in, Texture& out) {
+        for (int y = 0; y < in.Height(); ++y)
+            for (int x = 0; x < in.Width(); ++x) {
+                const Color c = in.GetPixel(x, y);
+                out.SetPixel(x, y, {c.b, c.g, c.r, c.a});
+            }
+    });
+    auto frame = Frame();
+    EXPECT_TRUE(SameColor(At(*frame, camera->WorldToScreenPoint({0, 0, 0})), Blue()));
+    EXPECT_TRUE(SameColor(frame->GetPixel(10, 10), Color::Red()));
+    camera->ClearPostRender();
+    frame = Frame();
+    EXPECT_TRUE(SameColor(At(*frame, camera->WorldToScreenPoint({0, 0, 0})), Color::Red()));
+}
+
+TEST_F(RenderSystemTest, SkyPanoramaTurnsWithItsRotation) {
+    Camera* camera = MakeCamera();
+    camera->SetClearFlags(CameraClearFlags::Skybox);
+    // A panorama whose left half is red and right half green; with the view spanning less than
+    // half of it, the centre of the screen shows one colour or the other as the sky turns.
+    auto panorama = Texture::Create(360, 2);
+    for (int x = 0; x < 360; ++x)
+        for (int y = 0; y < 2; ++y) panorama->SetPixel(x, y, x < 180 ? Color::Red() : Color::Green());
+    auto sky = RenderSettings::CreateSkyboxMaterial();
+    sky->SetMainTexture(panorama);
+    RenderSettings::SetSkybox(sky);
+    const Vector3 centre{640, 360, 0};
+    struct Case {
+        float rotation;
+        Color expected;
+    };
+    const Case cases[] = {{90, Color::Red()}, {-90, Color::Green()}};
+    for (const auto& c : cases) {
+        sky->SetFloat("_Rotation", c.rotation);
+        EXPECT_TRUE(SameColor(At(*Frame(), centre), c.expected)) << c.rotation;
+    }
+    // Without a panorama the sky's tint clears the view.
+    sky->SetTexture("_MainTex", nullptr);
+    EXPECT_TRUE(SameColor(At(*Frame(), centre), Color(0.5f, 0.5f, 0.5f, 1)));
+}
+
+TEST_F(RenderSystemTest, HalfFilledImageIsHalfFilled) {
+    MakeCamera(Color::Black());
+    auto* canvasObject = GameObject::Create("Canvas");
+    auto* canvasRect = canvasObject->AddComponent<RectTransform>();
+    canvasObject->AddComponent<Canvas>();
+    auto* go = GameObject::Create("Bar");
+    auto* rect = go->AddComponent<RectTransform>();
+    rect->SetParent(canvasRect, false);
+    rect->SetSizeDelta({200, 100});
+    auto* image = go->AddComponent<Image>();
+    image->SetType(ImageType::Filled);
+    image->SetFillMethod(FillMethod::Horizontal);
+    image->SetFillAmount(0.5f);
+    auto frame = Frame();
+    // The bar spans x 540..740 and y 310..410 around the screen centre; its left half is drawn.
+    int lit = 0;
+    for (int y = 310; y < 410; ++y)
+        for (int x = 540; x < 740; ++x) {
+            const bool white = frame->GetPixel(x, y).r > 0.5f;
+            lit += white;
+            if (x < 638) {
+                EXPECT_TRUE(white) << x << "," << y;
+            }
+            if (x >= 642) {
+                EXPECT_FALSE(white) << x << "," << y;
+            }
+        }
+    EXPECT_NEAR(lit, 100 * 100, 200);
 }

@@ -45,14 +45,16 @@ TEST_F(TextMeshScene, AnchorPlacesTheTextAroundTheObject) {
         const Rect lit = LitBox(*Frame());
         ASSERT_GT(lit.width, 0);
         EXPECT_GT(lit.height, 30);  // a 72-pixel-high line: the capitals fill a good part of it
-        if (c.rightOfAnchor)
+        if (c.rightOfAnchor) {
             EXPECT_GE(lit.XMin(), anchor.x - 1);
-        else
+        } else {
             EXPECT_LE(lit.XMax(), anchor.x + 1);
-        if (c.belowAnchor)
+        }
+        if (c.belowAnchor) {
             EXPECT_LE(lit.YMax(), anchor.y + 1);
-        else
+        } else {
             EXPECT_GE(lit.YMin(), anchor.y - 1);
+        }
     }
 }
 
