@@ -17,4 +17,7 @@
 #include "host/math/color.h"
 #include "resources/zul_resource.h"
 
+// The generated text names the types included above, so it comes last.
+// clang-format off
 #include "game/generated/r.h"
+// clang-format on

@@ -15,4 +15,7 @@
 #include "host/math/vector3.h"
 #include "host/math/vector4.h"
 
+// The generated text names the types included above, so it comes last.
+// clang-format off
 #include "game/generated/r2.h"
+// clang-format on

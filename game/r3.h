@@ -9,4 +9,7 @@
 
 #include "localization/zul_localization.h"
 
+// The generated text names the types included above, so it comes last.
+// clang-format off
 #include "game/generated/r3.h"
+// clang-format on

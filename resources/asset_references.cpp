@@ -9,9 +9,10 @@ namespace OrvaneEngine::Utils {
 namespace {
 
 struct Cache {
-    std::shared_ptr<Host::Texture> logo, helpIconEnable, helpIconDisable, searchIcon, minusIcon, plusIcon, saveIcon,
-        loadIcon, editIcon, fbIcon, twitterIcon, docIcon, rateIcon, moreIcon, supportIcon, achievementIconEnable,
-        leaderboardIconEnable, achievementIconDisable, leaderboardIconDisable, googleTranslateIcon;
+    std::shared_ptr<Host::Texture> logo, helpIconEnable, helpIconDisable, searchIcon, minusIcon, plusIcon,
+        saveIcon, loadIcon, editIcon, fbIcon, twitterIcon, docIcon, rateIcon, moreIcon, supportIcon,
+        achievementIconEnable, leaderboardIconEnable, achievementIconDisable, leaderboardIconDisable,
+        googleTranslateIcon;
     std::shared_ptr<Host::GUISkin> editorSkin;
     std::shared_ptr<Host::Font> fontAwesome;
 };
@@ -60,6 +61,8 @@ Host::GUIStyle AssetReferences::GetFontAwesomeStyle(const Host::GUIStyle& style)
     return copy;
 }
 
-void AssetReferences::Forget() { Cached() = Cache{}; }
+void AssetReferences::Forget() {
+    Cached() = Cache{};
+}
 
 }  // namespace OrvaneEngine::Utils

@@ -23,7 +23,8 @@ struct Line {
     std::string text;
 };
 
-bool ReadLines(const std::filesystem::path& file, std::vector<Line>& lines, std::vector<std::string>& errors) {
+bool ReadLines(const std::filesystem::path& file, std::vector<Line>& lines,
+               std::vector<std::string>& errors) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         errors.push_back(file.string() + ": cannot be read");
@@ -50,14 +51,17 @@ bool SplitPair(std::string_view text, std::string& first, std::string& rest) {
     return !rest.empty();
 }
 
-std::string Where(const std::filesystem::path& file, int line) { return file.string() + ":" + std::to_string(line) + ": "; }
+std::string Where(const std::filesystem::path& file, int line) {
+    return file.string() + ":" + std::to_string(line) + ": ";
+}
 
 }  // namespace
 
 std::string CatalogueLists::KindClassName(Res res) {
     if (res == Res::String) return "strings";
     std::string name(ResName(res));
-    std::ranges::transform(name, name.begin(), [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; });
+    std::ranges::transform(name, name.begin(),
+                           [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; });
     return name;
 }
 
@@ -67,7 +71,8 @@ Res CatalogueLists::KindOfClassName(std::string_view name) {
     return Res::None;
 }
 
-std::optional<CatalogueLists> CatalogueLists::ReadFolder(const std::string& folder, std::vector<std::string>& errors) {
+std::optional<CatalogueLists> CatalogueLists::ReadFolder(const std::string& folder,
+                                                         std::vector<std::string>& errors) {
     namespace fs = std::filesystem;
     const std::size_t errorsBefore = errors.size();
     std::error_code error;
@@ -100,9 +105,10 @@ std::optional<CatalogueLists> CatalogueLists::ReadFolder(const std::string& fold
                 int value = -1;
                 const bool paired = SplitPair(line.text, name, number);
                 const auto parsed = std::from_chars(number.data(), number.data() + number.size(), value);
-                if (!paired || parsed.ec != std::errc() || parsed.ptr != number.data() + number.size() || value < 0 ||
-                    value > 31) {
-                    errors.push_back(Where(file, line.number) + "expected \"<layer name> <layer number 0..31>\"");
+                if (!paired || parsed.ec != std::errc() || parsed.ptr != number.data() + number.size() ||
+                    value < 0 || value > 31) {
+                    errors.push_back(Where(file, line.number) +
+                                     "expected \"<layer name> <layer number 0..31>\"");
                     continue;
                 }
                 lists.layers.push_back({std::move(name), value});
@@ -118,7 +124,8 @@ std::optional<CatalogueLists> CatalogueLists::ReadFolder(const std::string& fold
                 byClass[nested].push_back(std::move(key));
             }
         } else {
-            errors.push_back(file.string() + ": not a known list (a resource kind, layers, tags, preferences or localized)");
+            errors.push_back(file.string() +
+                             ": not a known list (a resource kind, layers, tags, preferences or localized)");
         }
     }
     if (errors.size() != errorsBefore) return std::nullopt;

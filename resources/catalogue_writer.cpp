@@ -18,9 +18,9 @@ using Utils::CodeGenerator;
 namespace {
 
 constexpr std::array<std::string_view, 20> kResourceClasses = {
-    "animationclip", "audioclip", "font",   "gameobject", "guiskin", "material", "mesh",
-    "physicmaterial", "physicsmaterial2d", "shader", "sprite", "textasset", "texture2d",
-    "layers", "tags", "strings", "int32", "boolean", "color", "xmldocument",
+    "animationclip",  "audioclip",         "font",   "gameobject", "guiskin",   "material",    "mesh",
+    "physicmaterial", "physicsmaterial2d", "shader", "sprite",     "textasset", "texture2d",   "layers",
+    "tags",           "strings",           "int32",  "boolean",    "color",     "xmldocument",
 };
 
 // A nested class of R2 or R3 and what its members need: the value type (R2) or the lookup (R3).
@@ -55,12 +55,18 @@ struct KindTypes {
 };
 KindTypes TypesOf(Res res) {
     switch (res) {
-        case Res::GameObject: return {"Host::GameObject", "Host::GameObject*"};
-        case Res::String: return {"std::string", "std::optional<std::string>"};
-        case Res::Int32: return {"int32_t", "std::optional<int32_t>"};
-        case Res::Boolean: return {"bool", "std::optional<bool>"};
-        case Res::Color: return {"Host::Color", "std::optional<Host::Color>"};
-        case Res::XmlDocument: return {"XmlDocument", "std::shared_ptr<XmlDocument>"};
+        case Res::GameObject:
+            return {"Host::GameObject", "Host::GameObject*"};
+        case Res::String:
+            return {"std::string", "std::optional<std::string>"};
+        case Res::Int32:
+            return {"int32_t", "std::optional<int32_t>"};
+        case Res::Boolean:
+            return {"bool", "std::optional<bool>"};
+        case Res::Color:
+            return {"Host::Color", "std::optional<Host::Color>"};
+        case Res::XmlDocument:
+            return {"XmlDocument", "std::shared_ptr<XmlDocument>"};
         default: {
             const std::string asset = "Host::" + std::string(ResName(res));
             return {asset, "std::shared_ptr<" + asset + ">"};
@@ -71,15 +77,72 @@ KindTypes TypesOf(Res res) {
 // C++ words a C# name check lets through, plus the names the generated text itself relies on.
 const std::unordered_set<std::string_view>& CppReservedWords() {
     static const std::unordered_set<std::string_view> words = {
-        "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "char8_t", "char16_t", "char32_t",
-        "co_await", "co_return", "co_yield", "compl", "concept", "consteval", "constexpr", "constinit",
-        "const_cast", "decltype", "dynamic_cast", "explicit", "export", "friend", "inline", "mutable", "noexcept",
-        "not", "not_eq", "nullptr", "operator", "or", "or_eq", "register", "reinterpret_cast", "requires",
-        "signed", "static_assert", "static_cast", "template", "thread_local", "typeid", "typename", "union",
-        "unsigned", "wchar_t", "xor", "xor_eq", "private", "protected", "public",
+        "alignas",
+        "alignof",
+        "and",
+        "and_eq",
+        "asm",
+        "auto",
+        "bitand",
+        "bitor",
+        "char8_t",
+        "char16_t",
+        "char32_t",
+        "co_await",
+        "co_return",
+        "co_yield",
+        "compl",
+        "concept",
+        "consteval",
+        "constexpr",
+        "constinit",
+        "const_cast",
+        "decltype",
+        "dynamic_cast",
+        "explicit",
+        "export",
+        "friend",
+        "inline",
+        "mutable",
+        "noexcept",
+        "not",
+        "not_eq",
+        "nullptr",
+        "operator",
+        "or",
+        "or_eq",
+        "register",
+        "reinterpret_cast",
+        "requires",
+        "signed",
+        "static_assert",
+        "static_cast",
+        "template",
+        "thread_local",
+        "typeid",
+        "typename",
+        "union",
+        "unsigned",
+        "wchar_t",
+        "xor",
+        "xor_eq",
+        "private",
+        "protected",
+        "public",
         // Names the generated members are written with.
-        "Names", "std", "Host", "OrvaneEngine", "R", "R2", "R3", "ZULResource", "Res", "XmlDocument",
-        "PrefGetSet", "int32_t", "int64_t",
+        "Names",
+        "std",
+        "Host",
+        "OrvaneEngine",
+        "R",
+        "R2",
+        "R3",
+        "ZULResource",
+        "Res",
+        "XmlDocument",
+        "PrefGetSet",
+        "int32_t",
+        "int64_t",
     };
     return words;
 }
@@ -103,14 +166,16 @@ std::string JoinNames(const std::vector<std::string>& names) {
 }
 
 CodeGenerator NamesField(const std::vector<std::string>& names) {
-    return CodeGenerator::New("Names").Body("inline constexpr std::string_view Names = " + Literal(JoinNames(names)) + ";");
+    return CodeGenerator::New("Names").Body(
+        "inline constexpr std::string_view Names = " + Literal(JoinNames(names)) + ";");
 }
 
 // Checks one nested class's names and their members: listed once, no comma (Names is split at commas),
 // no control characters, and members that are valid and distinct.
 class NameChecker {
 public:
-    NameChecker(std::string owner, std::vector<std::string>& errors) : owner_(std::move(owner)), errors_(errors) {}
+    NameChecker(std::string owner, std::vector<std::string>& errors)
+        : owner_(std::move(owner)), errors_(errors) {}
 
     bool Accept(const std::string& name, const std::string& member) {
         if (!names_.insert(name).second) return Fail("'" + name + "' is listed twice");
@@ -146,7 +211,8 @@ std::string WriteCatalogue(std::string_view name, std::string_view enclosing, st
     top.SetSummary(std::move(summary));
     return top.GenerateText([&](std::ostream& writer) {
         for (std::size_t i = 0; i < nested.size(); ++i)
-            ClassGenerator::WriteSubClass(nested[i], writer, [&] { ClassGenerator::WriteFields(fields[i], writer); });
+            ClassGenerator::WriteSubClass(nested[i], writer,
+                                          [&] { ClassGenerator::WriteFields(fields[i], writer); });
     });
 }
 
@@ -159,13 +225,14 @@ const std::vector<std::string>& NamesOf(const std::map<std::string, std::vector<
 
 // R2 and R3: per nested class the keys listed for it, each key used as its member's name.
 template <class MemberText>
-std::optional<std::string> KeyedCatalogue(std::string_view name, std::string_view enclosing, std::string summary,
-                                          std::span<const KeyedClass> classes,
+std::optional<std::string> KeyedCatalogue(std::string_view name, std::string_view enclosing,
+                                          std::string summary, std::span<const KeyedClass> classes,
                                           const std::map<std::string, std::vector<std::string>>& byClass,
                                           MemberText memberText, std::vector<std::string>& errors) {
     bool ok = true;
     for (const auto& listed : byClass) {
-        if (std::ranges::none_of(classes, [&](const KeyedClass& known) { return known.name == listed.first; })) {
+        if (std::ranges::none_of(classes,
+                                 [&](const KeyedClass& known) { return known.name == listed.first; })) {
             errors.push_back(std::string(name) + ": '" + listed.first + "' is not one of its nested classes");
             ok = false;
         }
@@ -189,15 +256,17 @@ std::optional<std::string> KeyedCatalogue(std::string_view name, std::string_vie
 
 }  // namespace
 
-std::span<const std::string_view> CatalogueWriter::ResourceClasses() { return kResourceClasses; }
-
+std::span<const std::string_view> CatalogueWriter::ResourceClasses() {
+    return kResourceClasses;
+}
 
 std::string CatalogueWriter::CheckMemberName(std::string_view name) {
     if (const std::string_view error = CodeGenerator::CheckFieldName(name); !error.empty())
         return "breaks a name rule (" + std::string(error) + ")";
     if (name.front() == '@') return "starts with '@'";
     if (CppReservedWords().contains(name)) return "is reserved in the generated C++";
-    if (name.find("__") != std::string_view::npos || (name.size() > 1 && name[0] == '_' && name[1] >= 'A' && name[1] <= 'Z'))
+    if (name.find("__") != std::string_view::npos ||
+        (name.size() > 1 && name[0] == '_' && name[1] >= 'A' && name[1] <= 'Z'))
         return "is a name C++ reserves for the implementation";
     return {};
 }
@@ -218,10 +287,12 @@ std::optional<std::string> CatalogueWriter::ResourceCatalogue(const CatalogueLis
             members.push_back(NamesField(names));
             for (const CatalogueLayer& layer : lists.layers) {
                 ok = checker.Accept(layer.name, layer.name) && ok;
-                if (layer.number < 0 || layer.number > 31) ok = checker.Fail("layer number of '" + layer.name + "' is outside 0..31");
+                if (layer.number < 0 || layer.number > 31)
+                    ok = checker.Fail("layer number of '" + layer.name + "' is outside 0..31");
                 else
-                    members.push_back(CodeGenerator::New(layer.name).Body(
-                        "inline constexpr int {0} = {1};", layer.name, static_cast<int64_t>(1) << layer.number));
+                    members.push_back(CodeGenerator::New(layer.name)
+                                          .Body("inline constexpr int {0} = {1};", layer.name,
+                                                static_cast<int64_t>(1) << layer.number));
             }
             continue;
         }
@@ -229,7 +300,8 @@ std::optional<std::string> CatalogueWriter::ResourceCatalogue(const CatalogueLis
             members.push_back(NamesField(lists.tags));
             for (const std::string& tag : lists.tags) {
                 ok = checker.Accept(tag, tag) && ok;
-                members.push_back(CodeGenerator::New(tag).Body("inline constexpr std::string_view " + tag + " = " + Literal(tag) + ";"));
+                members.push_back(CodeGenerator::New(tag).Body("inline constexpr std::string_view " + tag +
+                                                               " = " + Literal(tag) + ";"));
             }
             continue;
         }
@@ -248,10 +320,9 @@ std::optional<std::string> CatalogueWriter::ResourceCatalogue(const CatalogueLis
                 continue;
             }
             ok = checker.Accept(name, member) && ok;
-            members.push_back(CodeGenerator::New(member).Body("[[nodiscard]] inline " + types.result + " " + member +
-                                                              "() { return ZULResource::Find<" + types.request +
-                                                              ">(Res::" + std::string(ResName(kind)) + ", " +
-                                                              Literal(name) + "); }"));
+            members.push_back(CodeGenerator::New(member).Body(
+                "[[nodiscard]] inline " + types.result + " " + member + "() { return ZULResource::Find<" +
+                types.request + ">(Res::" + std::string(ResName(kind)) + ", " + Literal(name) + "); }"));
         }
     }
     // Kinds the lists name but R has no nested class for cannot happen (the lists are keyed by kind);
@@ -262,10 +333,11 @@ std::optional<std::string> CatalogueWriter::ResourceCatalogue(const CatalogueLis
     }
     if (!ok) return std::nullopt;
 
-    return WriteCatalogue("R", "OrvaneEngine::ResourceManagement",
-                          "The game's resources by kind, its layer masks and its tags.\n"
-                          "Generated from the resource lists by orvane_catalogue_gen; edit the lists, not this file.",
-                          nested, fields);
+    return WriteCatalogue(
+        "R", "OrvaneEngine::ResourceManagement",
+        "The game's resources by kind, its layer masks and its tags.\n"
+        "Generated from the resource lists by orvane_catalogue_gen; edit the lists, not this file.",
+        nested, fields);
 }
 
 std::optional<std::string> CatalogueWriter::PreferenceCatalogue(const CatalogueLists& lists,
@@ -289,13 +361,15 @@ std::optional<std::string> CatalogueWriter::LocalizedCatalogue(const CatalogueLi
         "Generated from the localized list by orvane_catalogue_gen; edit the list, not this file.",
         kLocalizedClasses, lists.localized,
         [](const std::string& key, std::string_view lookup) {
-            return "[[nodiscard]] inline auto " + key + "() { return OrvaneEngine::Localization::ZULLocalization::" +
-                   std::string(lookup) + "(" + Literal(key) + "); }";
+            return "[[nodiscard]] inline auto " + key +
+                   "() { return OrvaneEngine::Localization::ZULLocalization::" + std::string(lookup) + "(" +
+                   Literal(key) + "); }";
         },
         errors);
 }
 
-bool CatalogueWriter::WriteAll(const CatalogueLists& lists, const std::string& folder, std::vector<std::string>& errors) {
+bool CatalogueWriter::WriteAll(const CatalogueLists& lists, const std::string& folder,
+                               std::vector<std::string>& errors) {
     const std::optional<std::string> r = ResourceCatalogue(lists, errors);
     const std::optional<std::string> r2 = PreferenceCatalogue(lists, errors);
     const std::optional<std::string> r3 = LocalizedCatalogue(lists, errors);
@@ -308,8 +382,8 @@ bool CatalogueWriter::WriteAll(const CatalogueLists& lists, const std::string& f
     }
     const std::filesystem::path base(folder);
     bool written = true;
-    for (const auto& [file, text] : {std::pair{kResourceFile, &*r}, std::pair{kPreferenceFile, &*r2},
-                                     std::pair{kLocalizedFile, &*r3}}) {
+    for (const auto& [file, text] :
+         {std::pair{kResourceFile, &*r}, std::pair{kPreferenceFile, &*r2}, std::pair{kLocalizedFile, &*r3}}) {
         const std::string path = (base / file).string();
         if (!ClassGenerator::WriteFile(path, *text)) {
             errors.push_back(path + ": cannot be written");

@@ -48,7 +48,8 @@ public:
 
     // Writes r.h, r2.h and r3.h into `folder` (created when needed). Nothing is written unless all
     // three texts could be made.
-    static bool WriteAll(const CatalogueLists& lists, const std::string& folder, std::vector<std::string>& errors);
+    static bool WriteAll(const CatalogueLists& lists, const std::string& folder,
+                         std::vector<std::string>& errors);
 
     // The error for a name that cannot be a C++ member written exactly as it is; empty when it can.
     [[nodiscard]] static std::string CheckMemberName(std::string_view name);

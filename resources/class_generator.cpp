@@ -26,7 +26,9 @@ public:
 
 }  // namespace
 
-ClassGenerator::ClassGenerator(std::string syntax) : mSyntax(std::move(syntax)) { sIndentationLevel = 0; }
+ClassGenerator::ClassGenerator(std::string syntax) : mSyntax(std::move(syntax)) {
+    sIndentationLevel = 0;
+}
 
 std::string ClassGenerator::GenerateText(const BodyWriter& OnWriteBody) const {
     std::ostringstream writer;

@@ -62,8 +62,12 @@ public:
     [[nodiscard]] const std::optional<std::vector<std::string>>& Usings() const noexcept { return mUsings; }
     void SetUsings(std::optional<std::vector<std::string>> usings) { mUsings = std::move(usings); }
     // Attributes of the class; none when absent.
-    [[nodiscard]] const std::optional<std::vector<std::string>>& Attributes() const noexcept { return mAttributes; }
-    void SetAttributes(std::optional<std::vector<std::string>> attributes) { mAttributes = std::move(attributes); }
+    [[nodiscard]] const std::optional<std::vector<std::string>>& Attributes() const noexcept {
+        return mAttributes;
+    }
+    void SetAttributes(std::optional<std::vector<std::string>> attributes) {
+        mAttributes = std::move(attributes);
+    }
     // The enclosing namespace; none when empty.
     [[nodiscard]] const std::string& Namespace() const noexcept { return mNamespace; }
     void SetNamespace(std::string name) { mNamespace = std::move(name); }
@@ -90,7 +94,8 @@ public:
     static void WriteFields(const std::vector<CodeGenerator>& fields, std::ostream& writer);
     // A nested class: its header at IndentationLevel + 1 tabs, the body one level deeper, an empty line
     // and its closing line.
-    static void WriteSubClass(const ClassGenerator& generator, std::ostream& writer, const std::function<void()>& bodyWriter);
+    static void WriteSubClass(const ClassGenerator& generator, std::ostream& writer,
+                              const std::function<void()>& bodyWriter);
     // `level` tab characters (none for 0 or less).
     [[nodiscard]] static std::string GetIndentation(int level);
     // "<tab>///<summary>\n<tab>///<commentary>\n<tab>///</summary>\n", each line break inside the

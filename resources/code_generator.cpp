@@ -21,9 +21,13 @@ std::size_t CharacterLength(std::string_view text, std::size_t i) {
     return length;
 }
 
-bool IsWordChar(char c) { return IdentifierRules::IsLetter(c) || IdentifierRules::IsDigit(c) || c == '_'; }
+bool IsWordChar(char c) {
+    return IdentifierRules::IsLetter(c) || IdentifierRules::IsDigit(c) || c == '_';
+}
 
-char ToUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char ToUpper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 }  // namespace
 
@@ -44,9 +48,11 @@ CodeGenerator& CodeGenerator::Body(std::string body) {
 
 std::string CodeGenerator::Build(std::string_view tabulation) const {
     std::string text;
-    if (!m_summary.empty()) text.append(ClassGenerator::CreateCommentaryTag(m_summary, "summary", tabulation)).append("\n");
+    if (!m_summary.empty())
+        text.append(ClassGenerator::CreateCommentaryTag(m_summary, "summary", tabulation)).append("\n");
     if (m_attributes) {
-        for (const std::string& attribute : *m_attributes) text.append(tabulation).append("[").append(attribute).append("]\n");
+        for (const std::string& attribute : *m_attributes)
+            text.append(tabulation).append("[").append(attribute).append("]\n");
     }
     if (!m_body.empty()) text.append(tabulation).append(m_body);
     return text;
@@ -66,7 +72,8 @@ std::string CodeGenerator::FixFieldName(std::string_view name) {
 
 std::string CodeGenerator::ToValidFieldName(std::string_view name, bool onlyLetter) {
     if (name.empty()) throw std::invalid_argument(std::string(kEmptyNameMessage));
-    if (std::ranges::none_of(name, IdentifierRules::IsLetter)) throw std::invalid_argument(std::string(kNoLetterMessage));
+    if (std::ranges::none_of(name, IdentifierRules::IsLetter))
+        throw std::invalid_argument(std::string(kNoLetterMessage));
     std::string result;
     result.reserve(name.size());
     bool upper = true;

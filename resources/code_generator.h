@@ -27,14 +27,17 @@ namespace OrvaneEngine::Utils {
 
 class CodeGenerator {
 public:
-    static constexpr std::string_view CSHARP_RESERVED_WORD_ERROR = IdentifierRules::CSHARP_RESERVED_WORD_ERROR;
+    static constexpr std::string_view CSHARP_RESERVED_WORD_ERROR =
+        IdentifierRules::CSHARP_RESERVED_WORD_ERROR;
     static constexpr std::string_view EMPTY_FIELD_NAME_ERROR = IdentifierRules::EMPTY_FIELD_NAME_ERROR;
     static constexpr std::string_view SPACE_ERROR = IdentifierRules::SPACE_ERROR;
-    static constexpr std::string_view UNAUTHORIZED__START_CHAR_ERROR = IdentifierRules::UNAUTHORIZED__START_CHAR_ERROR;
+    static constexpr std::string_view UNAUTHORIZED__START_CHAR_ERROR =
+        IdentifierRules::UNAUTHORIZED__START_CHAR_ERROR;
     static constexpr std::string_view UNAUTHORIZED_CHAR_ERROR = IdentifierRules::UNAUTHORIZED_CHAR_ERROR;
 
     static constexpr std::string_view kEmptyNameMessage = "The parameter name is not a valid field name";
-    static constexpr std::string_view kNoLetterMessage = "The parameter name must contains at least one letter";
+    static constexpr std::string_view kNoLetterMessage =
+        "The parameter name must contains at least one letter";
 
     [[nodiscard]] static const std::unordered_set<std::string_view>& BuiltInWords() {
         return IdentifierRules::BuiltInWords();

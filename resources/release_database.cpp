@@ -19,8 +19,8 @@ bool ReleaseDatabase::FindPrefab() {
         return false;
     }
     if (!stored->GetComponent<ReleaseDatabase>()) {
-        Host::Log::Error(Utils::Format("{0} (the template '{1}' holds no ReleaseDatabase)", kNotCreatedMessage,
-                                       PrebaName));
+        Host::Log::Error(Utils::Format("{0} (the template '{1}' holds no ReleaseDatabase)",
+                                       kNotCreatedMessage, PrebaName));
         return false;
     }
     Host::GameObject* copy = Host::GameObject::Instantiate(stored);
@@ -37,7 +37,8 @@ ReleaseDatabase* ReleaseDatabase::CreatePrefab() {
     Host::GameObject* object = Host::GameObject::Create(std::string(PrebaName));
     auto* catalogue = object->AddComponent<ReleaseDatabase>();
     // Straight into the new component: an older catalogue already in the scene must not receive the copy.
-    if (std::optional<ResourceMap> resources = ZULResource::Resources()) catalogue->mLists.AppendAll(*resources);
+    if (std::optional<ResourceMap> resources = ZULResource::Resources())
+        catalogue->mLists.AppendAll(*resources);
     return catalogue;
 }
 
@@ -49,7 +50,8 @@ bool ReleaseDatabase::Add(Res res, const std::string& name, const std::any& valu
 
 ReleaseDatabase* ReleaseDatabase::CreateTemplate(const ResourceMap& resources) {
     const std::string name(PrebaName);
-    if (Host::GameObject* previous = Host::Resources::LoadTemplate(name)) Host::Object::DestroyImmediate(previous);
+    if (Host::GameObject* previous = Host::Resources::LoadTemplate(name))
+        Host::Object::DestroyImmediate(previous);
     Host::GameObject* stored = Host::GameObject::CreateTemplate(name);
     auto* catalogue = stored->AddComponent<ReleaseDatabase>();
     catalogue->mLists.AppendAll(resources);
@@ -58,8 +60,8 @@ ReleaseDatabase* ReleaseDatabase::CreateTemplate(const ResourceMap& resources) {
 }
 
 void ReleaseDatabase::ReportMissingHostAsset(Res res, const std::string& name) {
-    Host::Log::Warning(Utils::Format("ReleaseDatabase: the host's resources hold no {0} called '{1}'", ResName(res),
-                                     name));
+    Host::Log::Warning(
+        Utils::Format("ReleaseDatabase: the host's resources hold no {0} called '{1}'", ResName(res), name));
 }
 
 }  // namespace OrvaneEngine::ResourceManagement

@@ -2,7 +2,8 @@
 // Res: the kind of a catalogue resource. Positive values are host asset kinds, negative values plain
 // value kinds (texts, booleans, colours, integers, XML documents), 0 no kind.
 //
-//   for (Res kind : AllRes()) Log(ResName(kind));   // "AnimationClip" ... "Texture2D", "String" ... "XmlDocument"
+//   for (Res kind : AllRes()) Log(ResName(kind));   // "AnimationClip" ... "Texture2D", "String" ...
+//   "XmlDocument"
 //
 // The values are stored with the catalogues and generated code refers to the names, so neither may
 // change.
@@ -47,7 +48,11 @@ struct ResOrder {
 [[nodiscard]] std::span<const Res> AllRes() noexcept;
 // "AnimationClip", "XmlDocument", ...; "None" for None and "" for a value outside the enumeration.
 [[nodiscard]] std::string_view ResName(Res res) noexcept;
-[[nodiscard]] constexpr bool IsAssetRes(Res res) noexcept { return static_cast<int32_t>(res) > 0; }
-[[nodiscard]] constexpr bool IsValueRes(Res res) noexcept { return static_cast<int32_t>(res) < 0; }
+[[nodiscard]] constexpr bool IsAssetRes(Res res) noexcept {
+    return static_cast<int32_t>(res) > 0;
+}
+[[nodiscard]] constexpr bool IsValueRes(Res res) noexcept {
+    return static_cast<int32_t>(res) < 0;
+}
 
 }  // namespace OrvaneEngine::ResourceManagement

@@ -13,21 +13,22 @@ std::shared_ptr<XmlDocument> ParseXmlRecord(const std::string& text, std::string
     auto document = std::make_shared<XmlDocument>();
     const pugi::xml_parse_result parsed = document->load_buffer(text.data(), text.size());
     if (!parsed) {
-        Host::Log::Error(Utils::Format("Resource catalogue: the XmlDocument '{0}' is not well-formed XML: {1} (at offset {2})",
-                                       name, parsed.description(), static_cast<long long>(parsed.offset)));
+        Host::Log::Error(Utils::Format(
+            "Resource catalogue: the XmlDocument '{0}' is not well-formed XML: {1} (at offset {2})", name,
+            parsed.description(), static_cast<long long>(parsed.offset)));
         return nullptr;
     }
     return document;
 }
 
 void ReportTypeMismatch(Res res, std::string_view name, std::string_view requested) {
-    Host::Log::Error(Utils::Format("Resource catalogue: the {0} '{1}' cannot be read as {2}", ResName(res), name,
-                                   requested));
+    Host::Log::Error(Utils::Format("Resource catalogue: the {0} '{1}' cannot be read as {2}", ResName(res),
+                                   name, requested));
 }
 
 void ReportRecordTypeMismatch(Res res) {
-    Host::Log::Error(
-        Utils::Format("Resource catalogue: the records of {0} are not of the requested record type", ResName(res)));
+    Host::Log::Error(Utils::Format(
+        "Resource catalogue: the records of {0} are not of the requested record type", ResName(res)));
 }
 
 }  // namespace detail
@@ -85,15 +86,17 @@ bool ResourceLists::Append(Res res, std::string name, const std::any& value) {
         typename std::remove_cvref_t<decltype(list)>::value_type record;
         record.SetKey(std::move(name));
         if (!Assign(record, value)) {
-            Host::Log::Error(Utils::Format(
-                "Resource catalogue: the value given for the {0} '{1}' is not of that kind; nothing was added",
-                ResName(res), record.Key()));
+            Host::Log::Error(
+                Utils::Format("Resource catalogue: the value given for the {0} '{1}' is not of that kind; "
+                              "nothing was added",
+                              ResName(res), record.Key()));
             return;
         }
         list.push_back(std::move(record));
         appended = true;
     });
-    if (!known) Host::Log::Error(Utils::Format("Resource catalogue: '{0}' has no kind; nothing was added", name));
+    if (!known)
+        Host::Log::Error(Utils::Format("Resource catalogue: '{0}' has no kind; nothing was added", name));
     return appended;
 }
 

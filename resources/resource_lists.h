@@ -75,10 +75,10 @@ struct AssetResourceType {
     static Result Read(const Stored& value, std::string_view) { return value; }
 };
 
-#define ORVANE_ASSET_RESOURCE_TYPE(Asset)                                  \
-    template <>                                                            \
-    struct ResourceType<Host::Asset> : AssetResourceType<Host::Asset> {    \
-        static constexpr std::string_view Label = #Asset;                  \
+#define ORVANE_ASSET_RESOURCE_TYPE(Asset)                               \
+    template <>                                                         \
+    struct ResourceType<Host::Asset> : AssetResourceType<Host::Asset> { \
+        static constexpr std::string_view Label = #Asset;               \
     }
 ORVANE_ASSET_RESOURCE_TYPE(AnimationClip);
 ORVANE_ASSET_RESOURCE_TYPE(AudioClip);
@@ -130,7 +130,9 @@ struct ResourceType<XmlDocument> {
     using Stored = std::string;
     using Result = std::shared_ptr<XmlDocument>;
     static constexpr std::string_view Label = "XmlDocument";
-    static Result Read(const Stored& text, std::string_view name) { return detail::ParseXmlRecord(text, name); }
+    static Result Read(const Stored& text, std::string_view name) {
+        return detail::ParseXmlRecord(text, name);
+    }
 };
 
 template <class T>
@@ -211,6 +213,7 @@ bool ResourceLists::Visit(Res res, F&& f) const {
 
 template <class F>
 bool ResourceLists::Visit(Res res, F&& f) {
+    // clang-format off
     switch (res) {
         case Res::AnimationClip: f(mAnimationClip); return true;
         case Res::AudioClip: f(mAudioClip); return true;
@@ -232,6 +235,7 @@ bool ResourceLists::Visit(Res res, F&& f) {
         case Res::XmlDocument: f(mXmlDocument); return true;
         case Res::None: break;
     }
+    // clang-format on
     return false;
 }
 

@@ -41,16 +41,30 @@ const KindLists& EveryKind() {
 }
 
 // Editing is for the editor's preview: a running game must not change the catalogue it plays from.
-bool CanEdit() { return Host::Application::IsEditor() && !Host::Application::IsPlaying(); }
+bool CanEdit() {
+    return Host::Application::IsEditor() && !Host::Application::IsPlaying();
+}
 
 }  // namespace
 
-const std::vector<std::string>& ZULResource::AssetResNames() { return AssetKinds().names; }
-const std::vector<Res>& ZULResource::AssetResTypes() { return AssetKinds().types; }
-const std::vector<std::string>& ZULResource::XmlResNames() { return ValueKinds().names; }
-const std::vector<Res>& ZULResource::XmlResTypes() { return ValueKinds().types; }
-const std::vector<std::string>& ZULResource::ResNames() { return EveryKind().names; }
-const std::vector<Res>& ZULResource::ResTypes() { return EveryKind().types; }
+const std::vector<std::string>& ZULResource::AssetResNames() {
+    return AssetKinds().names;
+}
+const std::vector<Res>& ZULResource::AssetResTypes() {
+    return AssetKinds().types;
+}
+const std::vector<std::string>& ZULResource::XmlResNames() {
+    return ValueKinds().names;
+}
+const std::vector<Res>& ZULResource::XmlResTypes() {
+    return ValueKinds().types;
+}
+const std::vector<std::string>& ZULResource::ResNames() {
+    return EveryKind().names;
+}
+const std::vector<Res>& ZULResource::ResTypes() {
+    return EveryKind().types;
+}
 
 ZULResource::ZULResource() : mResToExclude(ResTypes()) {}
 
@@ -73,7 +87,9 @@ ZULResource* ZULResource::Instance() {
     return mInstance.get();
 }
 
-void ZULResource::Unload() { mInstance.reset(); }
+void ZULResource::Unload() {
+    mInstance.reset();
+}
 
 bool ZULResource::UsesReleaseDatabase() {
     ZULResource* catalogue = Instance();
@@ -155,8 +171,7 @@ void ZULResource::SetResToExclude(std::vector<Res> kinds) {
 void ZULResource::FieldDeclarationCode() {
     for (const std::string& kind : ResNames()) {
         Host::Log::Info(Utils::Format(
-            "std::vector<{0}Resource> m{0};  // saved with the asset, hidden from the inspector",
-            kind));
+            "std::vector<{0}Resource> m{0};  // saved with the asset, hidden from the inspector", kind));
     }
 }
 

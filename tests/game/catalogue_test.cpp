@@ -57,22 +57,26 @@ private:
 };
 
 TEST(R, NamesListEveryResourceInCatalogueOrder) {
-    EXPECT_EQ(R::audioclip::Names,
-              "background-music,bomb-fuse,explosion,combo,combo-1,combo-2,falldown,golden-wood-hit,MetalGongSound,"
-              "TempleBellSound,launch-bomb,launch-wood,slice,slice-1,slice-2,slice-3,blade-swipe-1,blade-swipe-2,"
-              "blade-swipe-3,blade-swipe-4,blade-swipe-5,blade-swipe-6,blade-butterfly-swipe-1,"
-              "blade-butterfly-swipe-2,blade-butterfly-swipe-3,blade-butterfly-swipe-4,sword-swipe-1,sword-swipe-2,"
-              "sword-swipe-3,sword-swipe-4,sword-swipe-5,sword-swipe-6,Time-tick");
+    EXPECT_EQ(
+        R::audioclip::Names,
+        "background-music,bomb-fuse,explosion,combo,combo-1,combo-2,falldown,golden-wood-hit,MetalGongSound,"
+        "TempleBellSound,launch-bomb,launch-wood,slice,slice-1,slice-2,slice-3,blade-swipe-1,blade-swipe-2,"
+        "blade-swipe-3,blade-swipe-4,blade-swipe-5,blade-swipe-6,blade-butterfly-swipe-1,"
+        "blade-butterfly-swipe-2,blade-butterfly-swipe-3,blade-butterfly-swipe-4,sword-swipe-1,sword-swipe-2,"
+        "sword-swipe-3,sword-swipe-4,sword-swipe-5,sword-swipe-6,Time-tick");
     EXPECT_EQ(R::gameobject::Names,
-              "GoldenBlade,LeafBlade,OriginalBlade,Bomb,BombParticle,WoodFragments,GoldenWood,WoodA,WoodB,WoodC,WoodD,"
+              "GoldenBlade,LeafBlade,OriginalBlade,Bomb,BombParticle,WoodFragments,GoldenWood,WoodA,WoodB,"
+              "WoodC,WoodD,"
               "WoodE,WoodTemplate");
-    EXPECT_EQ(R::sprite::Names,
-              "background,backgroundB,BackgroundC,BackgroundD,BackgroundE,BGGradient,BlastStar,Bomb,BurstRing,Fire,"
-              "GlowRing,Smoke,Jelly,leaf,Leaves_0,Leaves_1,Leaves_2,shamrock,Hand01,Hand02,Hand03,life_0,life_1,"
-              "WoodUI_0,WoodUI_1,WoodUI_2,WoodUI_3,WoodUI_4,WoodUI_5,WoodUI_6,WoodUI_7,WoodUI_8,WoodUI_9,WoodUI_10,"
-              "WoodUI_11,WoodUI_12,WoodUI_13,VignetteReg,WideStar_Glow,Trace,WoodFragments,Woods_0,Woods_1,Woods_2,"
-              "Woods_3,Woods_4,Woods_5,Woods_6,Woods_7,Woods_8,Woods_9,Woods_10,Woods_11,Woods_12,Woods_13,Woods_14,"
-              "Woods_15,Woods_16,Woods_17");
+    EXPECT_EQ(
+        R::sprite::Names,
+        "background,backgroundB,BackgroundC,BackgroundD,BackgroundE,BGGradient,BlastStar,Bomb,BurstRing,Fire,"
+        "GlowRing,Smoke,Jelly,leaf,Leaves_0,Leaves_1,Leaves_2,shamrock,Hand01,Hand02,Hand03,life_0,life_1,"
+        "WoodUI_0,WoodUI_1,WoodUI_2,WoodUI_3,WoodUI_4,WoodUI_5,WoodUI_6,WoodUI_7,WoodUI_8,WoodUI_9,WoodUI_10,"
+        "WoodUI_11,WoodUI_12,WoodUI_13,VignetteReg,WideStar_Glow,Trace,WoodFragments,Woods_0,Woods_1,Woods_2,"
+        "Woods_3,Woods_4,Woods_5,Woods_6,Woods_7,Woods_8,Woods_9,Woods_10,Woods_11,Woods_12,Woods_13,Woods_"
+        "14,"
+        "Woods_15,Woods_16,Woods_17");
     EXPECT_EQ(Split(R::audioclip::Names).size(), 33u);
     EXPECT_EQ(Split(R::sprite::Names).size(), 59u);
     EXPECT_EQ(R::layers::Names, "Default,TransparentFX,IgnoreRaycast,Water,UI,GameItem");
@@ -90,12 +94,12 @@ TEST(R, LayerMasksAndTags) {
         int value;
         int expected;
     };
-    for (const Mask& m : {Mask{R::layers::Default, 1}, Mask{R::layers::TransparentFX, 2},
-                          Mask{R::layers::IgnoreRaycast, 4}, Mask{R::layers::Water, 16}, Mask{R::layers::UI, 32},
-                          Mask{R::layers::GameItem, 256}})
+    for (const Mask& m :
+         {Mask{R::layers::Default, 1}, Mask{R::layers::TransparentFX, 2}, Mask{R::layers::IgnoreRaycast, 4},
+          Mask{R::layers::Water, 16}, Mask{R::layers::UI, 32}, Mask{R::layers::GameItem, 256}})
         EXPECT_EQ(m.value, m.expected);
-    const std::vector<std::string_view> tags = {R::tags::Untagged,   R::tags::Respawn, R::tags::Finish,
-                                                R::tags::EditorOnly, R::tags::MainCamera, R::tags::Player,
+    const std::vector<std::string_view> tags = {R::tags::Untagged,      R::tags::Respawn,    R::tags::Finish,
+                                                R::tags::EditorOnly,    R::tags::MainCamera, R::tags::Player,
                                                 R::tags::GameController};
     std::vector<std::string> names = Split(R::tags::Names);
     EXPECT_EQ(std::vector<std::string>(tags.begin(), tags.end()), names);
@@ -107,13 +111,14 @@ TEST(R, EachAccessorLooksUpItsOwnName) {
         std::shared_ptr<Host::AudioClip> (*accessor)();
         const char* name;
     };
-    for (const Clip& c : {Clip{R::audioclip::BackgroundMusic, "background-music"}, Clip{R::audioclip::Combo, "combo"},
-                          Clip{R::audioclip::Combo1, "combo-1"}, Clip{R::audioclip::Falldown, "falldown"},
-                          Clip{R::audioclip::MetalGongSound, "MetalGongSound"},
-                          Clip{R::audioclip::TempleBellSound, "TempleBellSound"},
-                          Clip{R::audioclip::LaunchBomb, "launch-bomb"}, Clip{R::audioclip::LaunchWood, "launch-wood"},
-                          Clip{R::audioclip::BladeButterflySwipe4, "blade-butterfly-swipe-4"},
-                          Clip{R::audioclip::SwordSwipe6, "sword-swipe-6"}, Clip{R::audioclip::TimeTick, "Time-tick"}}) {
+    for (const Clip& c :
+         {Clip{R::audioclip::BackgroundMusic, "background-music"}, Clip{R::audioclip::Combo, "combo"},
+          Clip{R::audioclip::Combo1, "combo-1"}, Clip{R::audioclip::Falldown, "falldown"},
+          Clip{R::audioclip::MetalGongSound, "MetalGongSound"},
+          Clip{R::audioclip::TempleBellSound, "TempleBellSound"},
+          Clip{R::audioclip::LaunchBomb, "launch-bomb"}, Clip{R::audioclip::LaunchWood, "launch-wood"},
+          Clip{R::audioclip::BladeButterflySwipe4, "blade-butterfly-swipe-4"},
+          Clip{R::audioclip::SwordSwipe6, "sword-swipe-6"}, Clip{R::audioclip::TimeTick, "Time-tick"}}) {
         const auto clip = c.accessor();
         ASSERT_NE(clip, nullptr) << c.name;
         EXPECT_EQ(clip->Name(), c.name);
@@ -122,9 +127,10 @@ TEST(R, EachAccessorLooksUpItsOwnName) {
         Host::GameObject* (*accessor)();
         const char* name;
     };
-    for (const Template& t : {Template{R::gameobject::Bomb, "Bomb"}, Template{R::gameobject::WoodFragments, "WoodFragments"},
-                              Template{R::gameobject::GoldenBlade, "GoldenBlade"},
-                              Template{R::gameobject::WoodTemplate, "WoodTemplate"}}) {
+    for (const Template& t :
+         {Template{R::gameobject::Bomb, "Bomb"}, Template{R::gameobject::WoodFragments, "WoodFragments"},
+          Template{R::gameobject::GoldenBlade, "GoldenBlade"},
+          Template{R::gameobject::WoodTemplate, "WoodTemplate"}}) {
         Host::GameObject* object = t.accessor();
         ASSERT_NE(object, nullptr) << t.name;
         EXPECT_EQ(object->Name(), t.name);
@@ -133,11 +139,12 @@ TEST(R, EachAccessorLooksUpItsOwnName) {
         std::shared_ptr<Host::Sprite> (*accessor)();
         const char* name;
     };
-    for (const Picture& p : {Picture{R::sprite::Background, "background"}, Picture{R::sprite::BackgroundB, "backgroundB"},
-                             Picture{R::sprite::BGGradient, "BGGradient"}, Picture{R::sprite::Leaves0, "Leaves_0"},
-                             Picture{R::sprite::WideStarGlow, "WideStar_Glow"}, Picture{R::sprite::Life1, "life_1"},
-                             Picture{R::sprite::WoodUI13, "WoodUI_13"}, Picture{R::sprite::Woods17, "Woods_17"},
-                             Picture{R::sprite::Bomb, "Bomb"}}) {
+    for (const Picture& p :
+         {Picture{R::sprite::Background, "background"}, Picture{R::sprite::BackgroundB, "backgroundB"},
+          Picture{R::sprite::BGGradient, "BGGradient"}, Picture{R::sprite::Leaves0, "Leaves_0"},
+          Picture{R::sprite::WideStarGlow, "WideStar_Glow"}, Picture{R::sprite::Life1, "life_1"},
+          Picture{R::sprite::WoodUI13, "WoodUI_13"}, Picture{R::sprite::Woods17, "Woods_17"},
+          Picture{R::sprite::Bomb, "Bomb"}}) {
         const auto sprite = p.accessor();
         ASSERT_NE(sprite, nullptr) << p.name;
         EXPECT_EQ(sprite->Name(), p.name);
@@ -178,9 +185,9 @@ TEST_F(R2Test, NamesAndKeys) {
     EXPECT_EQ(R2::integers::ArcadeModeBest.Key(), "ArcadeModeBest");
     EXPECT_EQ(R2::bools::Names, "ENABLE_LOG");
     EXPECT_EQ(R2::bools::ENABLE_LOG.Key(), "ENABLE_LOG");
-    for (std::string_view empty : {R2::floats::Names, R2::doubles::Names, R2::longs::Names, R2::strings::Names,
-                                   R2::vector2s::Names, R2::vector3s::Names, R2::vector4s::Names,
-                                   R2::quaternions::Names, R2::colors::Names})
+    for (std::string_view empty :
+         {R2::floats::Names, R2::doubles::Names, R2::longs::Names, R2::strings::Names, R2::vector2s::Names,
+          R2::vector3s::Names, R2::vector4s::Names, R2::quaternions::Names, R2::colors::Names})
         EXPECT_EQ(empty, "");
 }
 

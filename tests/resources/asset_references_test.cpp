@@ -52,7 +52,8 @@ TEST_F(AssetReferencesTest, EachTextureIsLoadedFromItsPath) {
         textures.push_back(Host::Texture::Create(1, 1));
         Host::Resources::Register<Host::Texture>(c.path, textures.back());
     }
-    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].property(), textures[i]) << cases[i].path;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(cases[i].property(), textures[i]) << cases[i].path;
 }
 
 TEST_F(AssetReferencesTest, AMissingAssetIsLookedForAgainAndAFoundOneIsKept) {

@@ -28,7 +28,8 @@ TEST(CatalogueLists, ReadsEveryKindOfListFile) {
     EXPECT_EQ(lists->layers[1].name, "GameItem");
     EXPECT_EQ(lists->layers[1].number, 8);
     EXPECT_EQ(lists->tags, (std::vector<std::string>{"Untagged", "Player"}));
-    EXPECT_EQ(lists->preferences.at("integers"), (std::vector<std::string>{"ClassicModeBest", "ArcadeModeBest"}));
+    EXPECT_EQ(lists->preferences.at("integers"),
+              (std::vector<std::string>{"ClassicModeBest", "ArcadeModeBest"}));
     EXPECT_EQ(lists->localized.at("audios"), std::vector<std::string>{"a"});
 }
 
@@ -66,7 +67,8 @@ TEST(CatalogueLists, AMissingFolderIsAnError) {
 TEST(CatalogueLists, KindClassNamesRoundTrip) {
     EXPECT_EQ(CatalogueLists::KindClassName(Res::String), "strings");
     EXPECT_EQ(CatalogueLists::KindClassName(Res::PhysicsMaterial2D), "physicsmaterial2d");
-    for (Res res : AllRes()) EXPECT_EQ(CatalogueLists::KindOfClassName(CatalogueLists::KindClassName(res)), res);
+    for (Res res : AllRes())
+        EXPECT_EQ(CatalogueLists::KindOfClassName(CatalogueLists::KindClassName(res)), res);
     EXPECT_EQ(CatalogueLists::KindOfClassName("string"), Res::None);
     EXPECT_EQ(CatalogueLists::KindOfClassName("layers"), Res::None);
 }

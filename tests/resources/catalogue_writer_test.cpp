@@ -37,7 +37,8 @@ TEST(CatalogueWriter, LocalizedCatalogueIsWrittenExactly) {
               "\tnamespace audios {\n"
               "\n"
               "\t\tinline constexpr std::string_view Names = \"a\";\n"
-              "\t\t[[nodiscard]] inline auto a() { return OrvaneEngine::Localization::ZULLocalization::GetAudio(\"a\"); }\n"
+              "\t\t[[nodiscard]] inline auto a() { return "
+              "OrvaneEngine::Localization::ZULLocalization::GetAudio(\"a\"); }\n"
               "\n"
               "\t }\n"
               "\tnamespace sprites {\n"
@@ -68,12 +69,11 @@ TEST(CatalogueWriter, ResourceCatalogueHasEveryKindInOrderAndOneAccessorPerName)
         previous = at;
     }
     EXPECT_NE(text->find(Nested(
-                  "audioclip",
-                  {"inline constexpr std::string_view Names = \"launch-wood,Time-tick\";",
-                   "[[nodiscard]] inline std::shared_ptr<Host::AudioClip> LaunchWood() { return "
-                   "ZULResource::Find<Host::AudioClip>(Res::AudioClip, \"launch-wood\"); }",
-                   "[[nodiscard]] inline std::shared_ptr<Host::AudioClip> TimeTick() { return "
-                   "ZULResource::Find<Host::AudioClip>(Res::AudioClip, \"Time-tick\"); }"})),
+                  "audioclip", {"inline constexpr std::string_view Names = \"launch-wood,Time-tick\";",
+                                "[[nodiscard]] inline std::shared_ptr<Host::AudioClip> LaunchWood() { return "
+                                "ZULResource::Find<Host::AudioClip>(Res::AudioClip, \"launch-wood\"); }",
+                                "[[nodiscard]] inline std::shared_ptr<Host::AudioClip> TimeTick() { return "
+                                "ZULResource::Find<Host::AudioClip>(Res::AudioClip, \"Time-tick\"); }"})),
               std::string::npos)
         << *text;
     EXPECT_NE(text->find("[[nodiscard]] inline Host::GameObject* Bomb() { return "
@@ -82,13 +82,15 @@ TEST(CatalogueWriter, ResourceCatalogueHasEveryKindInOrderAndOneAccessorPerName)
     EXPECT_NE(text->find("[[nodiscard]] inline std::optional<int32_t> Lives() { return "
                          "ZULResource::Find<int32_t>(Res::Int32, \"lives\"); }"),
               std::string::npos);
-    EXPECT_NE(text->find(Nested("layers", {"inline constexpr std::string_view Names = \"Default,GameItem\";",
-                                           "inline constexpr int Default = 1;", "inline constexpr int GameItem = 256;"})),
+    EXPECT_NE(text->find(Nested(
+                  "layers", {"inline constexpr std::string_view Names = \"Default,GameItem\";",
+                             "inline constexpr int Default = 1;", "inline constexpr int GameItem = 256;"})),
               std::string::npos);
     EXPECT_NE(text->find(Nested("tags", {"inline constexpr std::string_view Names = \"Player\";",
                                          "inline constexpr std::string_view Player = \"Player\";"})),
               std::string::npos);
-    EXPECT_NE(text->find(Nested("mesh", {"inline constexpr std::string_view Names = \"\";"})), std::string::npos);
+    EXPECT_NE(text->find(Nested("mesh", {"inline constexpr std::string_view Names = \"\";"})),
+              std::string::npos);
     EXPECT_EQ(text->substr(text->size() - 5), "\t}\n}\n");
 }
 
@@ -101,11 +103,13 @@ TEST(CatalogueWriter, PreferenceFieldsUseTheKeyAsItIs) {
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(text->rfind("namespace OrvaneEngine::Serialization {\n\t///<summary>\n", 0), 0u);
     EXPECT_NE(text->find("\t///</summary>\n\tnamespace R2 {\n\n"), std::string::npos);
-    EXPECT_NE(text->find(Nested("integers", {"inline constexpr std::string_view Names = \"ClassicModeBest\";",
-                                             "inline const PrefGetSet<int32_t> ClassicModeBest{\"ClassicModeBest\"};"})),
+    EXPECT_NE(text->find(Nested("integers",
+                                {"inline constexpr std::string_view Names = \"ClassicModeBest\";",
+                                 "inline const PrefGetSet<int32_t> ClassicModeBest{\"ClassicModeBest\"};"})),
               std::string::npos);
     EXPECT_NE(text->find("inline const PrefGetSet<Host::Color> tint{\"tint\"};"), std::string::npos);
-    EXPECT_NE(text->find(Nested("quaternions", {"inline constexpr std::string_view Names = \"\";"})), std::string::npos);
+    EXPECT_NE(text->find(Nested("quaternions", {"inline constexpr std::string_view Names = \"\";"})),
+              std::string::npos);
 }
 
 TEST(CatalogueWriter, NamesThatGiveNoValidMemberAreRefused) {
@@ -131,7 +135,8 @@ TEST(CatalogueWriter, NamesThatGiveNoValidMemberAreRefused) {
     CatalogueLists badLocalized;
     badLocalized.localized["texts"] = {"a"};
     const Case cases[] = {
-        {"same member twice", resources(Res::AudioClip, {"combo-1", "combo_1"}), "which another name gives too"},
+        {"same member twice", resources(Res::AudioClip, {"combo-1", "combo_1"}),
+         "which another name gives too"},
         {"listed twice", resources(Res::Sprite, {"Bomb", "Bomb"}), "listed twice"},
         {"no letter", resources(Res::Sprite, {"--"}), "must contains at least one letter"},
         {"starts with a digit", resources(Res::Sprite, {"1up"}), "UNAUTHORIZED__START_CHAR_ERROR"},

@@ -34,8 +34,9 @@ TEST(ClassGenerator, UsingsSummaryAttributesAndNestedClasses) {
     generator.SetUsings(std::vector<std::string>{"System", "UnityEngine"});
     generator.SetSummary("Generated.\nDo not edit.");
     generator.SetAttributes(std::vector<std::string>{"Serializable", "Obsolete"});
-    const std::vector<CodeGenerator> fields = {CodeGenerator::New("Names").Body("public const string Names = \"a\";"),
-                                               CodeGenerator::New("A").Body("public static int A;")};
+    const std::vector<CodeGenerator> fields = {
+        CodeGenerator::New("Names").Body("public const string Names = \"a\";"),
+        CodeGenerator::New("A").Body("public static int A;")};
 
     const std::string text = generator.GenerateText([&](std::ostream& out) {
         ClassGenerator::WriteSubClass(nested, out, [&] { ClassGenerator::WriteFields(fields, out); });

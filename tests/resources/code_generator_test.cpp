@@ -9,8 +9,10 @@ namespace {
 using OrvaneEngine::Utils::CodeGenerator;
 
 TEST(CodeGenerator, BuildLaysOutCommentAttributesAndBody) {
-    const CodeGenerator field =
-        CodeGenerator::New("Combo").Summary("The {0} clip", "combo").Attributes({"A", "B"}).Body("int {0};", "Combo");
+    const CodeGenerator field = CodeGenerator::New("Combo")
+                                    .Summary("The {0} clip", "combo")
+                                    .Attributes({"A", "B"})
+                                    .Body("int {0};", "Combo");
     const std::string expected =
         "\t///<summary>\n"
         "\t///The combo clip\n"
@@ -57,9 +59,11 @@ TEST(CodeGenerator, CheckFieldNameReportsTheFirstBrokenRule) {
 TEST(CodeGenerator, BuiltInWordsAreTheNinetyCaseSensitiveWords) {
     const auto& words = CodeGenerator::BuiltInWords();
     EXPECT_EQ(words.size(), 90u);
-    for (const char* word : {"public", "Single64", "IntPtr", "get;", "set;", "nameof", "global", "Dictionary"})
+    for (const char* word :
+         {"public", "Single64", "IntPtr", "get;", "set;", "nameof", "global", "Dictionary"})
         EXPECT_TRUE(words.contains(word)) << word;
-    for (const char* word : {"Public", "auto", "template", "Names"}) EXPECT_FALSE(words.contains(word)) << word;
+    for (const char* word : {"Public", "auto", "template", "Names"})
+        EXPECT_FALSE(words.contains(word)) << word;
     EXPECT_TRUE(CodeGenerator::IsValidIdentifier("launch-wood"));  // characters are not checked
     EXPECT_FALSE(CodeGenerator::IsValidIdentifier("int"));
     EXPECT_FALSE(CodeGenerator::IsValidIdentifier(""));
@@ -102,7 +106,8 @@ TEST(CodeGenerator, ToValidFieldNameJoinsTheWordsInPascalCase) {
         {"a1b", true, "AB"},
         {"1up", false, "1up"},
     };
-    for (const Case& c : cases) EXPECT_EQ(CodeGenerator::ToValidFieldName(c.name, c.onlyLetter), c.expected) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(CodeGenerator::ToValidFieldName(c.name, c.onlyLetter), c.expected) << c.name;
 }
 
 TEST(CodeGenerator, ToValidFieldNameRefusesNamesWithoutLetters) {
@@ -110,8 +115,9 @@ TEST(CodeGenerator, ToValidFieldNameRefusesNamesWithoutLetters) {
         const char* name;
         std::string_view message;
     };
-    for (const Case& c : {Case{"", CodeGenerator::kEmptyNameMessage}, Case{"--", CodeGenerator::kNoLetterMessage},
-                          Case{"12", CodeGenerator::kNoLetterMessage}, Case{"\xC3\xA9", CodeGenerator::kNoLetterMessage}}) {
+    for (const Case& c :
+         {Case{"", CodeGenerator::kEmptyNameMessage}, Case{"--", CodeGenerator::kNoLetterMessage},
+          Case{"12", CodeGenerator::kNoLetterMessage}, Case{"\xC3\xA9", CodeGenerator::kNoLetterMessage}}) {
         try {
             (void)CodeGenerator::ToValidFieldName(c.name, false);
             ADD_FAILURE() << "accepted " << c.name;

@@ -17,7 +17,9 @@ using namespace OrvaneEngine::ResourceManagement;
 using Host::ApplicationMode;
 using TestSupport::CatalogueSession;
 
-std::size_t CatalogueCount() { return Host::GameObject::FindObjectsOfType<ReleaseDatabase>().size(); }
+std::size_t CatalogueCount() {
+    return Host::GameObject::FindObjectsOfType<ReleaseDatabase>().size();
+}
 
 TEST(ReleaseDatabase, WithoutTemplateEveryLookupReportsAndAnswersNothing) {
     CatalogueSession session(ApplicationMode::Player);
@@ -58,7 +60,8 @@ TEST(ReleaseDatabase, ACatalogueAlreadyInTheSceneAnswersWithoutTemplate) {
 
 TEST(ReleaseDatabase, ATemplateWithoutCatalogueIsRefused) {
     CatalogueSession session(ApplicationMode::Player);
-    Host::Resources::RegisterTemplate("ZULResourcePrefab", Host::GameObject::CreateTemplate("ZULResourcePrefab"));
+    Host::Resources::RegisterTemplate("ZULResourcePrefab",
+                                      Host::GameObject::CreateTemplate("ZULResourcePrefab"));
     Host::LogCapture capture;
     EXPECT_FALSE(ReleaseDatabase::FindPrefab());
     EXPECT_TRUE(capture.Contains(Host::LogLevel::Error, "ReleaseDatabase prefab is not created !"));

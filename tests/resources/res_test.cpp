@@ -17,13 +17,25 @@ TEST(Res, ValuesAndNamesAreFixed) {
         const char* name;
     };
     const Case cases[] = {
-        {Res::None, 0, "None"},          {Res::String, -5, "String"},     {Res::Boolean, -4, "Boolean"},
-        {Res::Color, -3, "Color"},       {Res::Int32, -2, "Int32"},       {Res::XmlDocument, -1, "XmlDocument"},
-        {Res::AnimationClip, 1, "AnimationClip"}, {Res::AudioClip, 2, "AudioClip"}, {Res::Font, 3, "Font"},
-        {Res::GameObject, 4, "GameObject"}, {Res::GUISkin, 5, "GUISkin"}, {Res::Material, 6, "Material"},
-        {Res::Mesh, 7, "Mesh"},          {Res::PhysicMaterial, 8, "PhysicMaterial"},
-        {Res::PhysicsMaterial2D, 9, "PhysicsMaterial2D"}, {Res::Shader, 10, "Shader"}, {Res::Sprite, 11, "Sprite"},
-        {Res::TextAsset, 12, "TextAsset"}, {Res::Texture2D, 13, "Texture2D"},
+        {Res::None, 0, "None"},
+        {Res::String, -5, "String"},
+        {Res::Boolean, -4, "Boolean"},
+        {Res::Color, -3, "Color"},
+        {Res::Int32, -2, "Int32"},
+        {Res::XmlDocument, -1, "XmlDocument"},
+        {Res::AnimationClip, 1, "AnimationClip"},
+        {Res::AudioClip, 2, "AudioClip"},
+        {Res::Font, 3, "Font"},
+        {Res::GameObject, 4, "GameObject"},
+        {Res::GUISkin, 5, "GUISkin"},
+        {Res::Material, 6, "Material"},
+        {Res::Mesh, 7, "Mesh"},
+        {Res::PhysicMaterial, 8, "PhysicMaterial"},
+        {Res::PhysicsMaterial2D, 9, "PhysicsMaterial2D"},
+        {Res::Shader, 10, "Shader"},
+        {Res::Sprite, 11, "Sprite"},
+        {Res::TextAsset, 12, "TextAsset"},
+        {Res::Texture2D, 13, "Texture2D"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(static_cast<int>(c.res), c.value) << c.name;

@@ -5,7 +5,6 @@
 #include <pugixml.hpp>
 
 #include "common/catalogue_session.h"
-
 #include "host/audio/audio_clip.h"
 #include "host/core/engine.h"
 #include "host/core/log.h"
@@ -81,7 +80,8 @@ TEST(ResourceLists, AppendTakesTheValuesOfEachKindAndRefusesOthers) {
         EXPECT_EQ(lists.Count(c.res), c.accepted ? 1 : 0) << c.label;
         EXPECT_EQ(capture.Count(Host::LogLevel::Error), c.accepted ? 0 : 1) << c.label;
         if (c.accepted) {
-            EXPECT_EQ(lists.TrueForAny(c.res, [](const IKeyValue& r) { return r.IsMissing(); }), c.missing) << c.label;
+            EXPECT_EQ(lists.TrueForAny(c.res, [](const IKeyValue& r) { return r.IsMissing(); }), c.missing)
+                << c.label;
         }
     }
 }
@@ -139,7 +139,8 @@ TEST(ResourceLists, MalformedXmlFailsTheLookupWithTheParserError) {
         EXPECT_EQ(lists.Find<XmlDocument>(Res::XmlDocument, "level"), nullptr) << c.text;
         ASSERT_EQ(capture.Count(Host::LogLevel::Error), 1) << c.text;
         const std::string& message = capture.Entries().back().message;
-        EXPECT_NE(message.find("the XmlDocument 'level' is not well-formed XML: "), std::string::npos) << message;
+        EXPECT_NE(message.find("the XmlDocument 'level' is not well-formed XML: "), std::string::npos)
+            << message;
         EXPECT_NE(message.find("(at offset "), std::string::npos) << message;
     }
 }

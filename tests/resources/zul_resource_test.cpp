@@ -16,9 +16,9 @@ using Host::ApplicationMode;
 using TestSupport::CatalogueSession;
 
 TEST(ZULResource, KindListsFollowTheUnsignedOrderOfTheKinds) {
-    const std::vector<std::string> assets = {"AnimationClip", "AudioClip", "Font",   "GameObject", "GUISkin",
-                                             "Material",      "Mesh",      "PhysicMaterial", "PhysicsMaterial2D",
-                                             "Shader",        "Sprite",    "TextAsset", "Texture2D"};
+    const std::vector<std::string> assets = {
+        "AnimationClip",  "AudioClip",         "Font",   "GameObject", "GUISkin",   "Material", "Mesh",
+        "PhysicMaterial", "PhysicsMaterial2D", "Shader", "Sprite",     "TextAsset", "Texture2D"};
     const std::vector<std::string> values = {"String", "Boolean", "Color", "Int32", "XmlDocument"};
     EXPECT_EQ(ZULResource::AssetResNames(), assets);
     EXPECT_EQ(ZULResource::XmlResNames(), values);
@@ -81,8 +81,9 @@ TEST(ZULResource, AddEditsOnlyWhileTheEditorPreviews) {
         ApplicationMode mode;
         bool added;
     };
-    for (const Case& c : {Case{ApplicationMode::EditorPreview, true}, Case{ApplicationMode::EditorPlaying, false},
-                          Case{ApplicationMode::Player, false}}) {
+    for (const Case& c :
+         {Case{ApplicationMode::EditorPreview, true}, Case{ApplicationMode::EditorPlaying, false},
+          Case{ApplicationMode::Player, false}}) {
         CatalogueSession session(c.mode);
         EXPECT_EQ(ZULResource::Add(Res::Int32, "lives", 3), c.added) << static_cast<int>(c.mode);
         EXPECT_EQ(ZULResource::Count(Res::Int32), c.added ? 1 : 0);
@@ -156,7 +157,8 @@ TEST(ZULResource, CountsAndMissingAssets) {
     EXPECT_EQ(ZULResource::Count(Res::None), 0);
     EXPECT_EQ(ZULResource::TotalResource(), 5);
     EXPECT_EQ(ZULResource::MissingResource(), 2);  // asset kinds only
-    EXPECT_TRUE(ZULResource::TrueForAny(Res::AudioClip, [](const IKeyValue& r) { return r.Key() == "lost"; }));
+    EXPECT_TRUE(
+        ZULResource::TrueForAny(Res::AudioClip, [](const IKeyValue& r) { return r.Key() == "lost"; }));
     EXPECT_FALSE(ZULResource::TrueForAny(Res::Sprite, [](const IKeyValue& r) { return !r.IsMissing(); }));
 
     ZULResource::Clear();
@@ -212,7 +214,8 @@ TEST(ZULResource, FieldDeclarationCodeLogsOneDeclarationPerKind) {
     ZULResource::FieldDeclarationCode();
     const std::vector<std::string> lines = capture.Messages(Host::LogLevel::Info);
     ASSERT_EQ(lines.size(), 18u);
-    EXPECT_EQ(lines.front().rfind("std::vector<AnimationClipResource> mAnimationClip;", 0), 0u) << lines.front();
+    EXPECT_EQ(lines.front().rfind("std::vector<AnimationClipResource> mAnimationClip;", 0), 0u)
+        << lines.front();
     EXPECT_EQ(lines.back().rfind("std::vector<XmlDocumentResource> mXmlDocument;", 0), 0u) << lines.back();
 }
 
