@@ -6,7 +6,7 @@
 //
 // Queries see every collider where its object is now: transforms moved since the last fixed step are
 // picked up first. Results are in the order the colliders were made (a copy made by Instantiate counts
-// as made when copied); the pointers are valid until the scene changes, so use them at once or keep
+// as made when copied). The pointers are good until a collider is destroyed: use them at once or keep
 // Refs.
 
 #include <vector>

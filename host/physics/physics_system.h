@@ -49,7 +49,12 @@ public:
     [[nodiscard]] int ColliderCount() const noexcept;
     [[nodiscard]] int BodyCount() const noexcept;
 
-    // --- Used by the components
+private:
+    // The components keep their entries here up to date.
+    friend class Collider2D;
+    friend class Rigidbody2D;
+    friend class Rigidbody;
+
     void AddCollider(Collider2D& collider);
     void RemoveCollider(Collider2D& collider);
     void ColliderChanged(Collider2D& collider);
@@ -71,7 +76,6 @@ public:
     void AddBody3D(Rigidbody& body);
     void RemoveBody3D(Rigidbody& body);
 
-private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
