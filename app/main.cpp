@@ -33,22 +33,23 @@ int main(int argc, char** argv) {
     engine.AddSystem<Host::RenderSystem>();
     Host::AudioSystem& audio = engine.GetOrAddSystem<Host::AudioSystem>();
     Host::WindowOptions options;
-    options.headless = line.headless || !Host::WindowApp::DisplayNamed();
+    options.headless = line.headless;
     options.frames = line.frames;
     options.screenshot = line.screenshot;
-    // Sound goes to the device only in a window and when it is not to be written out.
-    if (!options.headless && line.audioOut.empty()) audio.UseDevice();
+    options.onStart = [&audio, &engine, &line](bool inWindow) {
+        // Sound goes to the device only in a window and when it is not to be written out.
+        if (inWindow && line.audioOut.empty()) audio.UseDevice();
+        if (!inWindow) {
+            // Nobody clicks a headless run: a scripted click shows the button's reaction in the
+            // screenshot and its sound in the mix.
+            Host::InputScript script;
+            script.At(20).Click(App::SmokeScene::ButtonCentre());
+            engine.GetOrAddSystem<Host::InputSystem>().SetScript(script);
+        }
+    };
 
     App::SmokeScene::Register();
     Host::SceneManager::LoadScene(App::SmokeScene::kName);
-    if (options.headless) {
-        // Nobody clicks a headless run: a scripted click shows the button's reaction in the
-        // screenshot and its sound in the mix.
-        Host::InputScript script;
-        script.At(20).Click(App::SmokeScene::ButtonCentre());
-        engine.GetOrAddSystem<Host::InputSystem>().SetScript(script);
-    }
-
     int code = Host::WindowApp::Run(engine, options);
     if (!line.audioOut.empty()) {
         Host::HeadlessMixer* mixer = audio.Headless();

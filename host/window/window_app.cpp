@@ -41,6 +41,7 @@ int RunHeadless(Engine& engine, const WindowOptions& options) {
     Screen::SetSize(std::max(options.width, 1), std::max(options.height, 1));
     RenderSystem& render = engine.GetOrAddSystem<RenderSystem>();
     const int frames = options.frames > 0 ? options.frames : WindowApp::kHeadlessDefaultFrames;
+    if (options.onStart) options.onStart(false);
     for (int i = 0; i < frames && !QuitWanted(engine); ++i) engine.Step(FrameSeconds());
     const int code = SaveScreenshot(render, options.screenshot);
     engine.NotifyQuit();
@@ -70,6 +71,14 @@ int WindowApp::Run(Engine& engine, const WindowOptions& options) {
         std::printf("No display available (%s); running headless.\n", SDL_GetError());
         return RunHeadless(engine, options);
     }
+    // When no display answers, SDL falls back to drivers that show nothing; a window there would
+    // run the game unseen.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
+        std::printf("No display available (only SDL's %s video driver started); running headless.\n", driver.c_str());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return RunHeadless(engine, options);
+    }
     detail::WindowContext context;
     context.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       std::max(options.width, 1), std::max(options.height, 1), SDL_WINDOW_RESIZABLE);
@@ -92,6 +101,7 @@ int WindowApp::Run(Engine& engine, const WindowOptions& options) {
     InputSystem& input = engine.GetOrAddSystem<InputSystem>();
     input.SetMousePresent(true);
     input.SetTouchSupported(SDL_GetNumTouchDevices() > 0);
+    if (options.onStart) options.onStart(true);
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();

@@ -15,6 +15,7 @@
 // window or device is touched. When a window was wanted but no display answers, the program says so
 // on stdout and runs headless.
 
+#include <functional>
 #include <string>
 
 namespace Host {
@@ -30,6 +31,9 @@ struct WindowOptions {
     int frames = 0;
     // When set, the last frame is written there as a PNG.
     std::string screenshot;
+    // Called once it is known where the frames run (true: in a window), before the first frame;
+    // a program opens its audio device or scripts its input here.
+    std::function<void(bool inWindow)> onStart;
 };
 
 class WindowApp {
