@@ -62,7 +62,8 @@ public:
     [[nodiscard]] static auto GetResources(Res type);
 
     // Makes the template "ZULResourcePrefab" (an object outside the scene) with a ReleaseDatabase
-    // holding `resources`, and registers it among the host's resources in place of any earlier one.
+    // holding `resources`, and registers it among the host's resources in place of any earlier one
+    // (a catalogue that an earlier lookup already brought into the scene stays and keeps answering).
     // Answers its ReleaseDatabase, to be filled further before the first lookup.
     static ReleaseDatabase* CreateTemplate(const ResourceMap& resources = {});
 
