@@ -76,7 +76,7 @@ TEST_F(AssetReferencesTest, SkinAndIconFont) {
     EXPECT_EQ(AssetReferences::GetFontAwesomeStyle(style).FontSize(), 18);
 
     // Any font other than the default one stands in for the icon font.
-    auto font = Host::Font::Load(std::string(ORVANE_FONT_DIR) + "/DejaVuSans-Bold.ttf");
+    auto font = Host::Font::Load(ORVANE_FONT_DIR "/DejaVuSans-Bold.ttf");
     if (!font) GTEST_SKIP() << "no system font to stand in for the icon font";
     Host::Resources::Register<Host::Font>("Fonts/FontAwesome", font);
     const Host::GUIStyle icons = AssetReferences::GetFontAwesomeStyle(style);
