@@ -2,11 +2,12 @@
 
 function(orvane_target_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
-  # g++ 12 reports false -Wrestrict overlaps inside std::string and false -Wstringop-overflow writes
-  # inside std::vector copies at -O2 (GCC bugs 105329 and 106199); both come from the library's own
-  # inlined code, not ours.
+  # g++ 12's flow-based warnings misfire inside the standard library's own inlined code at -O2
+  # (std::string and std::vector copies, nlohmann's iterators: GCC bugs 105329, 106199, 105651,
+  # 106247). Our code stays under every other warning.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-stringop-overflow)
+    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-stringop-overflow -Wno-array-bounds
+                                             -Wno-dangling-pointer)
   endif()
   if(ORVANE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
