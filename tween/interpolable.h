@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "host/core/delegate.h"
+#include "host/core/engine.h"
 #include "host/core/object.h"
 #include "host/core/routine.h"
 #include "tween/animation_curve.h"
@@ -202,7 +203,10 @@ public:
     // -----------------------------------------------------------------------------------------
     // The hidden-object rule: with DisableOnHide and a live bound object, true only while the object
     // and all its ancestors are active; true otherwise. Also stores the answer as IsPlaying.
-    bool CanBeInterpolated() noexcept;
+    [[gnu::always_inline]] bool CanBeInterpolated() noexcept {
+        mIsPlaying = !(mDisableOnHide && mHasGameObject) || BoundObjectShown();
+        return mIsPlaying;
+    }
     // A new driver routine for this tween (empty, with a message, when the tween is not owned by a
     // std::shared_ptr). The editor variant marks the tween cached and steps it by the editor's frame
     // time, ignoring the pause rule.
@@ -222,38 +226,53 @@ protected:
     void Fire(Callback Callbacks::*which) {
         if (mCallbacks) (mCallbacks.get()->*which).Invoke(*this);
     }
+    void FireUpdate() {
+        if (mMayUpdate) Fire(&Callbacks::update);
+    }
     // The frame delta the driver advances by: the editor's, or the scaled one unless this tween runs
     // through the game's pause.
-    [[nodiscard]] float FrameDelta(bool editor) const;
+    [[nodiscard, gnu::always_inline]] float FrameDelta() const {
+        if (mEditorDriven) return EditorFrameDelta();
+        const Host::TimeState& time = Host::Engine::Current().TimeData();
+        return (mDisableOnPause || time.deltaTime != 0.0f) ? time.deltaTime : time.unscaledDeltaTime;
+    }
+    [[nodiscard]] static float EditorFrameDelta();
+    // The bound object (if it still exists) and all its ancestors are active.
+    [[nodiscard]] bool BoundObjectShown() const noexcept;
 
-    // Hot fields first: the per-frame step reads these.
-    bool mIsTerminated = false;
-    bool mIsPlaying = false;
-    bool mIspaused = false;
-    bool mHasGameObject = false;
-    bool mIsStarted = false;
-    bool mIsCached = false;
-    bool mDisableOnPause = true;
-    bool mDisableOnHide = true;
-    float mDuration = 0.0f;
-    float mTimeScale = 1.0f;
-    float mCurrentTime = 0.0f;
-    EaseTypes mEaseType = EaseTypes::Linear;
-    RotationModes mRotationMode = RotationModes::Around360;
-    // Bumped by Terminate and by a pool reset: a driver whose run number is stale has nothing left to
-    // do, even if the same object was started again (by its pool's next user) in the meantime.
-    std::uint32_t mRun = 0;
+    // Cold fields first and the hot ones last, so that the fields the per-frame step reads run on into
+    // the setter and the values of Interpolation<T>: one or two cache lines a step.
+    std::shared_ptr<const Host::AnimationCurve> mCustomEase;
     Host::Ref<Host::GameObject> mGameObject;
     std::unique_ptr<Callbacks> mCallbacks;  // made on first use; most tweens have none
-    // Colder.
     std::int32_t mRepeatCount = 0;
     LoopTypes mLoopType = LoopTypes::Restart;
     float mStartDelay = 0.0f;
     float mRepeatInterval = 0.0f;
     float mLastTimeScale = 1.0f;
     std::uint32_t mResets = 0;  // pool resets so far; a PauseFor resume meant for an earlier user is dropped
-    bool mInPool = false;       // sitting in its pool's stack of availables
-    std::shared_ptr<const Host::AnimationCurve> mCustomEase;
+    RotationModes mRotationMode = RotationModes::Around360;
+    bool mIsTerminated = false;
+    bool mIspaused = false;
+    bool mIsStarted = false;
+    bool mIsCached = false;
+    bool mInPool = false;  // sitting in its pool's stack of availables
+    std::uint32_t mDrivers = 0;                 // driver routines running
+    std::shared_ptr<Interpolable> mSelf;        // held while mDrivers > 0
+    // Hot.
+    // Bumped by Terminate and by a pool reset: a driver whose run number is stale has nothing left to
+    // do, even if the same object was started again (by its pool's next user) in the meantime.
+    std::uint32_t mRun = 0;
+    float mDuration = 0.0f;
+    float mTimeScale = 1.0f;
+    float mCurrentTime = 0.0f;
+    EaseTypes mEaseType = EaseTypes::Linear;
+    bool mIsPlaying = false;
+    bool mHasGameObject = false;
+    bool mDisableOnPause = true;
+    bool mDisableOnHide = true;
+    bool mMayUpdate = false;     // update actions may be listed: the step looks at mCallbacks only then
+    bool mEditorDriven = false;  // run by the editor's driver variant (a tween is previewed or played)
 
 private:
     friend class InterpolationManager;

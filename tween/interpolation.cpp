@@ -248,6 +248,7 @@ Interpolable& Interpolable::OnPause(Action action) {
     return *this;
 }
 Interpolable& Interpolable::OnUpdate(Action action) {
+    mMayUpdate = true;
     EnsureCallbacks().update.Add(std::move(action));
     return *this;
 }
@@ -261,7 +262,10 @@ Interpolable& Interpolable::OnTerminate(Action action) {
 }
 
 Interpolable::Callback& Interpolable::StartCallback() { return EnsureCallbacks().start; }
-Interpolable::Callback& Interpolable::UpdateCallback() { return EnsureCallbacks().update; }
+Interpolable::Callback& Interpolable::UpdateCallback() {
+    mMayUpdate = true;  // the caller may add to it
+    return EnsureCallbacks().update;
+}
 Interpolable::Callback& Interpolable::PauseCallback() { return EnsureCallbacks().pause; }
 Interpolable::Callback& Interpolable::CompleteCallback() { return EnsureCallbacks().complete; }
 Interpolable::Callback& Interpolable::TerminateCallback() { return EnsureCallbacks().terminate; }
@@ -270,27 +274,19 @@ Interpolable::Callback& Interpolable::TerminateCallback() { return EnsureCallbac
 // [SECTION] Engine-internal
 // ---------------------------------------------------------------------------------------------
 
-bool Interpolable::CanBeInterpolated() noexcept {
-    bool visible = true;
-    if (mDisableOnHide) {
-        if (Host::GameObject* go = mGameObject.Get()) {
-            visible = go->ActiveSelf();
-            for (Host::Transform* t = go->GetTransform() ? go->GetTransform()->Parent() : nullptr; visible && t;
-                 t = t->Parent())
-                visible = t->GetGameObject()->ActiveSelf();
-        }
-    }
-    mIsPlaying = visible;
+bool Interpolable::BoundObjectShown() const noexcept {
+    const Host::GameObject* go = mGameObject.Get();
+    if (!go) return true;
+    bool visible = go->ActiveSelf();
+    for (Host::Transform* t = go->GetTransform() ? go->GetTransform()->Parent() : nullptr; visible && t;
+         t = t->Parent())
+        visible = t->GetGameObject()->ActiveSelf();
     return visible;
 }
 
-float Interpolable::FrameDelta(bool editor) const {
-    if (editor) {
-        InterpolationHost* host = InterpolationHost::Current();
-        return host ? host->EditorDeltaTime() : 0.0f;
-    }
-    const Host::TimeState& time = Host::Engine::Current().TimeData();
-    return (mDisableOnPause || time.deltaTime != 0.0f) ? time.deltaTime : time.unscaledDeltaTime;
+float Interpolable::EditorFrameDelta() {
+    InterpolationHost* host = InterpolationHost::Current();
+    return host ? host->EditorDeltaTime() : 0.0f;
 }
 
 void Interpolable::CopySettingsTo(Interpolable& other) const {
@@ -325,6 +321,7 @@ void Interpolable::ResetSettings(float duration) noexcept {
     mCurrentTime = 0.0f;
     mCustomEase.reset();
     if (mCallbacks) *mCallbacks = Callbacks{};
+    mMayUpdate = false;
     ++mRun;
     ++mResets;
 }

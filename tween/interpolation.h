@@ -109,15 +109,36 @@ public:
 
     // Engine-internal: one blend at progress `time` (0..1 per cycle), handed to the setter. Nothing while
     // the tween is not playing.
-    void Interpolate(float time);
+    [[gnu::always_inline]] void Interpolate(float time);
 
     [[nodiscard]] Host::Routine MakeDriver(bool editor) override;
 
 private:
     using Scratch = std::conditional_t<std::is_same_v<T, RectOffsetRef>, RectOffsetRef, detail::NoScratch>;
 
-    static Host::Routine Drive(std::shared_ptr<Interpolation> keep, bool editor);
-    void Step(float& timer, bool editor);
+    // A driver's hold on its tween. While any driver runs, the tween keeps itself alive, so that a Clear
+    // run from one of its own callbacks (which empties its pool) cannot free it under the running step.
+    // One pointer, as it lives in every driver's frame.
+    class Hold {
+    public:
+        explicit Hold(Interpolation& tween) : tween_(&tween) {
+            if (tween_->mDrivers++ == 0) tween_->mSelf = tween_->shared_from_this();
+        }
+        Hold(Hold&& other) noexcept : tween_(std::exchange(other.tween_, nullptr)) {}
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        Hold& operator=(Hold&&) = delete;
+        ~Hold() {
+            if (tween_ && --tween_->mDrivers == 0) std::shared_ptr<Interpolable> last = std::move(tween_->mSelf);
+        }
+        Interpolation* operator->() const noexcept { return tween_; }
+
+    private:
+        Interpolation* tween_;
+    };
+
+    static Host::Routine Drive(Hold keep);
+    [[gnu::always_inline]] void Step(float& timer);
 
     Setter mSetter;
     T mStartValue{};
@@ -130,7 +151,7 @@ private:
 // ---------------------------------------------------------------------------------------------
 
 template <class T>
-void Interpolation<T>::Interpolate(float time) {
+inline void Interpolation<T>::Interpolate(float time) {
     if (!mIsPlaying) return;
     mCurrentTime = mDuration * time;
     const Host::AnimationCurve* curve = mEaseType == EaseTypes::Custom ? mCustomEase.get() : nullptr;
@@ -147,59 +168,62 @@ void Interpolation<T>::Interpolate(float time) {
 }
 
 template <class T>
-void Interpolation<T>::Step(float& timer, bool editor) {
-    timer += FrameDelta(editor) * mTimeScale;
+inline void Interpolation<T>::Step(float& timer) {
+    timer += FrameDelta() * mTimeScale;
     const std::uint32_t run = mRun;
     Interpolate(timer / mDuration);
     // A setter that ended the tween (and maybe let the pool hand it to someone else) ends the step.
-    if (mRun == run) Fire(&Callbacks::update);
+    if (mRun == run) FireUpdate();
 }
 
 template <class T>
 Host::Routine Interpolation<T>::MakeDriver(bool editor) {
-    auto self = std::static_pointer_cast<Interpolation>(weak_from_this().lock());
-    if (!self) {
+    if (weak_from_this().expired()) {
         Host::Log::Error("An interpolation must be owned by a std::shared_ptr to be started (use Orvane::To).");
         return {};
     }
     // A new record per run: a setter that kept the previous run's record keeps its final value.
     if constexpr (std::is_same_v<T, RectOffsetRef>) mScratch = std::make_shared<Host::RectOffset>();
-    return Drive(std::move(self), editor);
+    mEditorDriven = editor;
+    if (editor) SetCached();
+    return Drive(Hold(*this));
 }
 
+// The locals below live in the routine's frame, one frame per running tween: keep them few and small
+// (the tween is reached through `keep` rather than a reference of its own). As it stands the frame
+// fits the routine frame pool's 128-byte class.
 template <class T>
-Host::Routine Interpolation<T>::Drive(std::shared_ptr<Interpolation> keep, bool editor) {
-    Interpolation& self = *keep;
-    const std::uint32_t run = self.mRun;
-    if (editor) self.SetCached();
-    int loops = 0;
-
-    co_await Host::WaitForSecondsRealtime(self.mStartDelay);
-    // From here on a stale run number means the tween was terminated (and maybe reused) while this
-    // driver waited: it ends quietly, as the terminated run has had its callbacks.
-    if (self.mRun != run) co_return;
-    self.Fire(&Callbacks::start);
-
+Host::Routine Interpolation<T>::Drive(Hold keep) {
+    const std::uint32_t run = keep->mRun;
+    int loops = -1;  // -1 until the start delay is over
     for (;;) {
-        if (self.mRun != run) co_return;
-        if (self.mRepeatCount != -1 && loops > self.mRepeatCount) {
-            self.Terminate();
+        // One wait site for the start delay and the repeat intervals keeps the frame small.
+        co_await Host::WaitForSecondsRealtime(loops < 0 ? keep->mStartDelay : keep->mRepeatInterval);
+        // A stale run number means the tween was terminated (and maybe reused) while this driver
+        // waited: it ends quietly, as the terminated run has had its callbacks.
+        if (keep->mRun != run) co_return;
+        if (loops < 0) {
+            loops = 0;
+            keep->Fire(&Callbacks::start);
+            if (keep->mRun != run) co_return;
+        }
+        if (keep->mRepeatCount != -1 && loops > keep->mRepeatCount) {
+            keep->Terminate();
             co_return;
         }
         float timer = 0.0f;
-        while (timer < self.mDuration) {
-            if (self.mHasGameObject && !self.mGameObject.IsAlive()) {
-                self.Terminate();
+        while (timer < keep->mDuration) {
+            if (keep->mHasGameObject && !keep->mGameObject.IsAlive()) {
+                keep->Terminate();
                 co_return;
             }
-            if (self.CanBeInterpolated()) self.Step(timer, editor);
+            if (keep->CanBeInterpolated()) keep->Step(timer);
             co_await Host::NextFrame();
-            if (self.mRun != run) co_return;
+            if (keep->mRun != run) co_return;
         }
-        if (self.mRepeatCount != -1) ++loops;
-        if (self.mLoopType == LoopTypes::Reverse) self.Reverse();
-        self.Fire(&Callbacks::complete);
-        co_await Host::WaitForSecondsRealtime(self.mRepeatInterval);
+        if (keep->mRepeatCount != -1) ++loops;
+        if (keep->mLoopType == LoopTypes::Reverse) keep->Reverse();
+        keep->Fire(&Callbacks::complete);
     }
 }
 

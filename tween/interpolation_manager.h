@@ -11,7 +11,12 @@
 //
 // Clear forgets everything a pool holds (interpolations handed out stay usable and can come back with
 // Push); Reset makes every interpolation the pool ever created available again.
+//
+// A pool's interpolations are carved out of large slabs of its own rather than taken one by one from
+// the heap, so the tweens it hands out lie side by side whatever the heap's history: the per-frame pass
+// over thousands of running tweens then reads memory in long runs instead of scattered lines.
 
+#include <cstddef>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -19,6 +24,51 @@
 #include "tween/interpolation.h"
 
 namespace OrvaneEngine::Interpolations {
+
+namespace detail {
+// Equal-size blocks carved out of slabs, with a free list. It lives as long as any block it gave out
+// (every block's allocator holds it), so interpolations may outlive their pool.
+class SlabArena {
+public:
+    SlabArena() = default;
+    SlabArena(const SlabArena&) = delete;
+    SlabArena& operator=(const SlabArena&) = delete;
+    ~SlabArena();
+
+    // The first request fixes the block size; other sizes go to the heap.
+    [[nodiscard]] void* Allocate(std::size_t size);
+    void Deallocate(void* block, std::size_t size) noexcept;
+
+private:
+    static constexpr std::size_t kBlocksPerSlab = 256;
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    std::size_t blockSize_ = 0;
+    std::vector<void*> slabs_;
+    char* next_ = nullptr;  // the unused rest of the newest slab
+    char* end_ = nullptr;
+    FreeBlock* free_ = nullptr;
+};
+
+template <class U>
+struct SlabAllocator {
+    using value_type = U;
+
+    explicit SlabAllocator(std::shared_ptr<SlabArena> a) noexcept : arena(std::move(a)) {}
+    template <class V>
+    SlabAllocator(const SlabAllocator<V>& other) noexcept : arena(other.arena) {}
+
+    [[nodiscard]] U* allocate(std::size_t n) { return static_cast<U*>(arena->Allocate(n * sizeof(U))); }
+    void deallocate(U* p, std::size_t n) noexcept { arena->Deallocate(p, n * sizeof(U)); }
+    template <class V>
+    friend bool operator==(const SlabAllocator& a, const SlabAllocator<V>& b) noexcept {
+        return a.arena == b.arena;
+    }
+
+    std::shared_ptr<SlabArena> arena;
+};
+}  // namespace detail
 
 class InterpolationManager {
 public:
@@ -63,6 +113,7 @@ public:
 
         std::vector<std::shared_ptr<Interpolation<T>>> availables;  // a stack: the back is the top
         std::vector<std::shared_ptr<Interpolation<T>>> all;
+        std::shared_ptr<detail::SlabArena> arena = std::make_shared<detail::SlabArena>();
     };
 
     InterpolationManager() = default;
@@ -107,7 +158,8 @@ InterpolationManager::InterpolationPool<T>::InterpolationPool(int initialCapacit
 template <class T>
 std::shared_ptr<Interpolation<T>> InterpolationManager::InterpolationPool<T>::Make(T starts, T ends, float duration,
                                                                                    Setter setter) {
-    auto made = Interpolation<T>::Create(std::move(starts), std::move(ends), duration, std::move(setter));
+    auto made = std::allocate_shared<Interpolation<T>>(detail::SlabAllocator<Interpolation<T>>(arena), std::move(starts),
+                                                       std::move(ends), duration, std::move(setter));
     all.push_back(made);
     return made;
 }

@@ -184,7 +184,7 @@ TEST_F(OrvaneTest, ClearStopsEveryRoutineAndForgetsThePools) {
 
 TEST_F(OrvaneTest, LoadLevelAfterDelayClearsLoadsAndAnnounces) {
     Host::SceneManager::RegisterScene("Next", [] { Host::GameObject::Create("NextThing"); });
-    Orvane::Instance();
+    (void)Orvane::Instance();
     std::vector<std::string> announced;
     Orvane::onSceneChanged.Add([&] { announced.push_back(Host::SceneManager::ActiveSceneName()); });
     int tweenCalls = 0;
