@@ -40,7 +40,9 @@ class PhysicsMaterial2D;
 class Shader;
 class Sprite;
 class TextAsset;
-class Texture2D;
+class Texture;
+// The host's textures are RGBA images of two dimensions.
+using Texture2D = Texture;
 }  // namespace Host
 
 namespace OrvaneEngine {

@@ -85,4 +85,7 @@ private:
     std::uint64_t version_ = 1;
 };
 
+// The name the resource catalogue uses for the same kind.
+using Texture2D = Texture;
+
 }  // namespace Host
