@@ -100,6 +100,10 @@ public:
     // [Queries]
     // -----------------------------------------------------------------------------------------
     [[nodiscard]] virtual const ValueType& Type() const noexcept = 0;
+    // The value types that may be started (the same set for every interpolation).
+    [[nodiscard]] static const std::vector<const ValueType*>& SupportedTypes() {
+        return Interpolations::SupportedTypes();
+    }
     // Progress of the running cycle: 0 for a duration of 0 or less, else the time reached over the
     // duration (above 1 on the last frame of a cycle).
     [[nodiscard]] float CompletedPercent() const noexcept;
@@ -257,8 +261,8 @@ protected:
     bool mIsStarted = false;
     bool mIsCached = false;
     bool mInPool = false;  // sitting in its pool's stack of availables
-    std::uint32_t mDrivers = 0;                 // driver routines running
-    std::shared_ptr<Interpolable> mSelf;        // held while mDrivers > 0
+    std::uint32_t mDrivers = 0;           // driver routines running
+    std::shared_ptr<Interpolable> mSelf;  // held while mDrivers > 0
     // Hot.
     // Bumped by Terminate and by a pool reset: a driver whose run number is stale has nothing left to
     // do, even if the same object was started again (by its pool's next user) in the meantime.
@@ -272,7 +276,7 @@ protected:
     bool mDisableOnPause = true;
     bool mDisableOnHide = true;
     bool mMayUpdate = false;     // update actions may be listed: the step looks at mCallbacks only then
-    bool mEditorDriven = false;  // run by the editor's driver variant (a tween is previewed or played)
+    bool mEditorDriven = false;  // its last driver is the editor variant
 
 private:
     friend class InterpolationManager;
