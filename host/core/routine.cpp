@@ -124,9 +124,10 @@ constexpr uint32_t kNone = 0xFFFFFFFFu;
 }
 
 // Hot fields: a frame pass reads these for every waiting routine, so they are packed apart from the
-// rest (32 bytes a routine).
+// rest (40 bytes a routine).
 struct RoutineScheduler::Record {
     Routine::Handle handle;
+    Behaviour* owner = nullptr;  // cleared before the owner goes (StopAllOf)
     uint32_t generation = 1;
     detail::WaitKind kind = detail::WaitKind::None;  // copy of the promise's: the pass need not touch the frame
     bool active = false;
@@ -139,7 +140,6 @@ struct RoutineScheduler::Record {
 
 // Cold fields, parallel to the records.
 struct RoutineScheduler::Cold {
-    Behaviour* owner = nullptr;  // cleared before the owner goes (StopAllOf)
     int32_t prevOwned = -1, nextOwned = -1;
     Entry parent{kNone, 0};  // the routine that awaits this one as nested
     Entry child{kNone, 0};   // the nested routine this one awaits
@@ -187,7 +187,7 @@ uint32_t RoutineScheduler::NewRecord(Routine::Handle h, Behaviour* owner, uint32
 
 void RoutineScheduler::Link(uint32_t index, Behaviour* owner) {
     Cold& c = cold_[index];
-    c.owner = owner;
+    records_[index].owner = owner;
     c.prevOwned = -1;
     c.nextOwned = -1;
     if (!owner) return;
@@ -198,11 +198,12 @@ void RoutineScheduler::Link(uint32_t index, Behaviour* owner) {
 
 void RoutineScheduler::Unlink(uint32_t index) {
     Cold& c = cold_[index];
-    if (!c.owner) return;
+    Behaviour*& owner = records_[index].owner;
+    if (!owner) return;
     if (c.prevOwned >= 0) cold_[static_cast<size_t>(c.prevOwned)].nextOwned = c.nextOwned;
-    else c.owner->firstRoutine_ = c.nextOwned;
+    else owner->firstRoutine_ = c.nextOwned;
     if (c.nextOwned >= 0) cold_[static_cast<size_t>(c.nextOwned)].prevOwned = c.prevOwned;
-    c.owner = nullptr;
+    owner = nullptr;
     c.prevOwned = c.nextOwned = -1;
 }
 
@@ -228,7 +229,7 @@ int RoutineScheduler::CountOf(const Behaviour* owner) const noexcept {
 }
 
 void RoutineScheduler::Step(uint32_t index) {
-    Behaviour* owner = cold_[index].owner;
+    Behaviour* owner = records_[index].owner;
     {
         Record& r = records_[index];
         r.executing = true;
@@ -254,6 +255,10 @@ void RoutineScheduler::File(uint32_t index) {
     r.queuedFrame = clock_.frame;
     r.kind = promise.waitKind;
     Entry self{index, r.generation};
+    if (r.kind == detail::WaitKind::NextFrame) {  // the common case: tweens and per-frame loops
+        frameList_.push_back(self);
+        return;
+    }
     switch (r.kind) {
         case detail::WaitKind::GameSeconds:
             r.wakeAt = clock_.gameTime + promise.waitSeconds;
@@ -273,7 +278,7 @@ void RoutineScheduler::File(uint32_t index) {
         case detail::WaitKind::Child: {
             Routine::Handle childHandle = promise.child;
             promise.child = nullptr;
-            uint32_t c = NewRecord(childHandle, cold_[index].owner, index);
+            uint32_t c = NewRecord(childHandle, records_[index].owner, index);
             cold_[index].child = {c, records_[c].generation};
             Step(c);
             break;
@@ -327,7 +332,8 @@ void RoutineScheduler::ResumeList(std::vector<Entry>& list, std::vector<Entry>& 
         if (e.index >= records_.size()) continue;
         Record& r = records_[e.index];
         if (!r.active || r.generation != e.generation || r.stopRequested) continue;
-        if (!Due(r)) {
+        const bool due = r.kind == detail::WaitKind::NextFrame ? r.queuedFrame < clock_.frame : Due(r);
+        if (!due) {
             list.push_back(e);
             continue;
         }
