@@ -577,6 +577,8 @@ void Engine::NotifyPause(bool paused) {
             for (auto& c : go->components_) all.emplace_back(c.get());
     for (auto& ref : all)
         if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) c->OnApplicationPause(paused);
+    // A paused application may never come back (a phone reclaims it): what it stored is kept now.
+    if (paused) Settings::Save();
 }
 
 void Engine::NotifyValidate(Component* component) {

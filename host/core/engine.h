@@ -74,9 +74,9 @@ public:
     // --- Application events
     void RequestQuit() noexcept { quitRequested_ = true; }
     [[nodiscard]] bool QuitRequested() const noexcept { return quitRequested_; }
-    // Calls OnApplicationQuit on every component, once.
+    // Calls OnApplicationQuit on every component, once, then saves the stored settings.
     void NotifyQuit();
-    // Calls OnApplicationPause(paused) on every component.
+    // Calls OnApplicationPause(paused) on every component; pausing also saves the stored settings.
     void NotifyPause(bool paused);
     // Calls OnValidate on a component: a designer edited it.
     static void NotifyValidate(Component* component);

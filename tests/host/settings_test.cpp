@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/temp_folder.h"
+#include "host/core/engine.h"
 #include "host/core/log.h"
 #include "host/platform/application.h"
 
@@ -346,6 +347,29 @@ TEST_F(SettingsTest, AHandWrittenFileIsRead) {
     EXPECT_EQ(Bits(Settings::GetFloat("nan")), 0x7fc00001u);
     EXPECT_EQ(Settings::GetString("___CURRENT_MUSIC___"), "theme");
     EXPECT_EQ(log.Entries().size(), 0u);
+}
+
+// The engine keeps what was stored when the application goes to the background or quits, without an
+// explicit Save (a phone may never bring a paused application back).
+TEST_F(SettingsTest, PausingOrQuittingTheApplicationSavesTheStore) {
+    struct Case {
+        const char* what;
+        void (*event)(Engine&);
+    };
+    const Case cases[] = {
+        {"pause", [](Engine& e) { e.NotifyPause(true); }},
+        {"quit", [](Engine& e) { e.NotifyQuit(); }},
+    };
+    int played = 3;
+    for (const Case& c : cases) {
+        {
+            Engine engine;
+            Settings::SetInt("___NUM_OF_LEVEL_PLAYED___", ++played);
+            c.event(engine);
+        }
+        Settings::Reload();
+        EXPECT_EQ(Settings::GetInt("___NUM_OF_LEVEL_PLAYED___"), played) << c.what;
+    }
 }
 
 }  // namespace
