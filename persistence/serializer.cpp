@@ -5,13 +5,13 @@
 #include <cerrno>
 #include <cstring>
 
-#include "host/platform/file_io_internal.h"
+#include "host/platform/file_io.h"
 
 namespace OrvaneEngine::Serialization {
 
 void Serializer::WriteFile(const std::string& file, const std::string& bytes) {
     std::string error;
-    if (!Host::detail::WriteFileAtomically(file, bytes, error)) throw SerializationError(error);
+    if (!Host::WriteFileAtomically(file, bytes, error)) throw SerializationError(error);
 }
 
 std::string Serializer::ReadFile(const std::string& file) {
@@ -24,7 +24,7 @@ std::string Serializer::ReadFile(const std::string& file) {
                                  std::to_string(kMaxFileBytes) + " an object file may hold");
     std::string bytes;
     int errorNumber = 0;
-    if (!Host::detail::ReadWholeFile(file, bytes, errorNumber))
+    if (!Host::ReadWholeFile(file, bytes, errorNumber))
         throw SerializationError(file + ": cannot be read: " + std::strerror(errorNumber));
     // The file may have grown since the size check.
     if (bytes.size() > kMaxFileBytes) throw SerializationError(file + ": grew past the size an object file may hold");

@@ -1,14 +1,9 @@
 #include "resources/class_generator.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
-#include <system_error>
 
 #include "host/core/log.h"
+#include "host/platform/file_io.h"
 #include "resources/code_generator.h"
 
 namespace OrvaneEngine::Utils {
@@ -100,28 +95,9 @@ std::string ClassGenerator::CreateCommentaryTag(std::string_view commentary, std
 }
 
 bool ClassGenerator::WriteFile(const std::string& path, std::string_view text) {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    fs::path temporary = target;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out) {
-            const int error = errno;
-            Host::Log::Error("ClassGenerator: cannot write '" + path + "': " + std::strerror(error));
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code renamed;
-    fs::rename(temporary, target, renamed);
-    if (renamed) {
-        Host::Log::Error("ClassGenerator: cannot replace '" + path + "': " + renamed.message());
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
+    std::string error;
+    if (!Host::WriteFileAtomically(path, std::string(text), error)) {
+        Host::Log::Error("ClassGenerator: cannot write '" + path + "': " + error);
         return false;
     }
     return true;

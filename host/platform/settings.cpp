@@ -24,7 +24,7 @@
 
 #include "host/core/log.h"
 #include "host/platform/application.h"
-#include "host/platform/file_io_internal.h"
+#include "host/platform/file_io.h"
 
 namespace Host {
 
@@ -205,7 +205,7 @@ void LoadFrom(const std::string& folder, SettingsContext& ctx) {
     const std::string path = FileIn(folder);
     std::string content;
     int errorNumber = 0;
-    if (!detail::ReadWholeFile(path, content, errorNumber)) {
+    if (!ReadWholeFile(path, content, errorNumber)) {
         if (errorNumber == ENOENT) return;  // a first run
         Log::Error("Settings: cannot read " + path + " (" + std::strerror(errorNumber) +
                    "); started with empty settings and will not overwrite the file.");
@@ -361,7 +361,7 @@ bool Settings::Save() {
     std::error_code ignored;
     std::filesystem::create_directories(ctx.folder, ignored);
     std::string error;
-    if (!detail::WriteFileAtomically(path, Serialize(ctx.values), error)) {
+    if (!WriteFileAtomically(path, Serialize(ctx.values), error)) {
         Log::Error("Settings: saving failed (" + error + "); the changes stay in memory.");
         return false;
     }

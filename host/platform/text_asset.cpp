@@ -4,14 +4,14 @@
 #include <filesystem>
 
 #include "host/core/log.h"
-#include "host/platform/file_io_internal.h"
+#include "host/platform/file_io.h"
 
 namespace Host {
 
 std::shared_ptr<TextAsset> TextAsset::FromFile(const std::string& path, std::string name) {
     std::string text;
     int errorNumber = 0;
-    if (!detail::ReadWholeFile(path, text, errorNumber)) {
+    if (!ReadWholeFile(path, text, errorNumber)) {
         Log::Error("TextAsset: cannot read " + path + ": " + std::strerror(errorNumber));
         return nullptr;
     }

@@ -1,4 +1,4 @@
-#include "host/platform/file_io_internal.h"
+#include "host/platform/file_io.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
-namespace Host::detail {
+namespace Host {
 
 bool ReadWholeFile(const std::string& path, std::string& out, int& errorNumber) {
     out.clear();
@@ -68,4 +68,4 @@ bool WriteFileAtomically(const std::string& path, const std::string& content, st
     return true;
 }
 
-}  // namespace Host::detail
+}  // namespace Host

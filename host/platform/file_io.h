@@ -1,10 +1,10 @@
 #pragma once
-// Internal to the host: whole-file reads and crash-safe whole-file writes shared by the settings store
-// and text assets. Not part of the host's public interface.
+// Whole-file reads and crash-safe whole-file writes, for everything that keeps a file: the host's
+// settings and text assets, the preference store and object files, generated catalogues.
 
 #include <string>
 
-namespace Host::detail {
+namespace Host {
 
 // Reads the whole file into `out`. On failure answers false with `errorNumber` set to the errno of the
 // failing call (ENOENT for a missing file, EISDIR for a folder).
@@ -16,4 +16,4 @@ namespace Host::detail {
 [[nodiscard]] bool WriteFileAtomically(const std::string& path, const std::string& content,
                                        std::string& error);
 
-}  // namespace Host::detail
+}  // namespace Host
