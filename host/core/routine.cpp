@@ -229,21 +229,26 @@ int RoutineScheduler::CountOf(const Behaviour* owner) const noexcept {
 }
 
 void RoutineScheduler::Step(uint32_t index) {
-    Behaviour* owner = records_[index].owner;
-    {
-        Record& r = records_[index];
-        r.executing = true;
-        r.handle.promise().waitKind = detail::WaitKind::None;
-        // The owner counts as busy while its routine runs, so destroying it from inside is deferred.
-        if (owner) ++static_cast<Component*>(owner)->executing_;
-        Routine::Handle h = r.handle;
-        h.resume();  // may start routines: `r` may be stale from here on
-        if (owner) --static_cast<Component*>(owner)->executing_;
-    }
-    Record& r = records_[index];
-    r.executing = false;
-    if (r.stopRequested || r.handle.done()) {
+    Record* r = &records_[index];
+    Behaviour* owner = r->owner;
+    const Routine::Handle h = r->handle;
+    auto& promise = h.promise();
+    r->executing = true;
+    promise.waitKind = detail::WaitKind::None;
+    // The owner counts as busy while its routine runs, so destroying it from inside is deferred.
+    if (owner) ++static_cast<Component*>(owner)->executing_;
+    h.resume();  // may start routines and so move the records
+    if (owner) --static_cast<Component*>(owner)->executing_;
+    r = &records_[index];
+    r->executing = false;
+    if (r->stopRequested || h.done()) {
         Finish(index);
+        return;
+    }
+    if (promise.waitKind == detail::WaitKind::NextFrame) {  // the common case: tweens, per-frame loops
+        r->kind = detail::WaitKind::NextFrame;
+        r->queuedFrame = clock_.frame;
+        frameList_.push_back({index, r->generation});
         return;
     }
     File(index);
@@ -328,10 +333,11 @@ void RoutineScheduler::ResumeList(std::vector<Entry>& list, std::vector<Entry>& 
     scratch.clear();
     scratch.swap(list);
     for (size_t i = 0; i < scratch.size(); ++i) {
-        Entry e = scratch[i];
-        if (e.index >= records_.size()) continue;
-        Record& r = records_[e.index];
-        if (!r.active || r.generation != e.generation || r.stopRequested) continue;
+        const Entry e = scratch[i];
+        // Records never go away (only their generation moves on), so the index is always in range,
+        // and a matching generation means the same, still active routine.
+        const Record& r = records_[e.index];
+        if (r.generation != e.generation || r.stopRequested) continue;
         const bool due = r.kind == detail::WaitKind::NextFrame ? r.queuedFrame < clock_.frame : Due(r);
         if (!due) {
             list.push_back(e);
