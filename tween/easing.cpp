@@ -122,32 +122,58 @@ float Easing::Bounce(float time, float duration) noexcept {
 // [Shapers]
 // =============================================================================================
 
-float Easing::In(EaseCurve curve, float time, float begin, float change, float duration) noexcept {
+namespace {
+
+// One body per shaper, for a curve given at run time (the public shapers) or fixed at compile time
+// (the table behind Equation, where the curve is inlined). Either way the arithmetic is the same.
+template <class Curve>
+float InWith(Curve curve, float time, float begin, float change, float duration) noexcept {
     if (time >= duration) return begin + change;
     if (time <= 0.0f) return begin;
     return begin + change * curve(time, duration);
 }
 
-float Easing::Out(EaseCurve curve, float time, float begin, float change, float duration) noexcept {
+template <class Curve>
+float OutWith(Curve curve, float time, float begin, float change, float duration) noexcept {
     if (time >= duration) return begin + change;
     if (time <= 0.0f) return begin;
     return (begin + change) - change * curve(duration - time, duration);
 }
 
-float Easing::InOut(EaseCurve curve, float time, float begin, float change, float duration) noexcept {
+template <class Curve>
+float InOutWith(Curve curve, float time, float begin, float change, float duration) noexcept {
     if (time >= duration) return begin + change;
     if (time <= 0.0f) return begin;
     const float half = change * 0.5f;
-    if (time < duration * 0.5f) return In(curve, 2.0f * time, begin, half, duration);
-    return Out(curve, 2.0f * time - duration, begin + half, half, duration);
+    if (time < duration * 0.5f) return InWith(curve, 2.0f * time, begin, half, duration);
+    return OutWith(curve, 2.0f * time - duration, begin + half, half, duration);
+}
+
+template <class Curve>
+float OutInWith(Curve curve, float time, float begin, float change, float duration) noexcept {
+    if (time >= duration) return begin + change;
+    if (time <= 0.0f) return begin;
+    const float half = change * 0.5f;
+    if (time < duration * 0.5f) return OutWith(curve, 2.0f * time, begin, half, duration);
+    return InWith(curve, 2.0f * time - duration, begin + half, half, duration);
+}
+
+}  // namespace
+
+float Easing::In(EaseCurve curve, float time, float begin, float change, float duration) noexcept {
+    return InWith(curve, time, begin, change, duration);
+}
+
+float Easing::Out(EaseCurve curve, float time, float begin, float change, float duration) noexcept {
+    return OutWith(curve, time, begin, change, duration);
+}
+
+float Easing::InOut(EaseCurve curve, float time, float begin, float change, float duration) noexcept {
+    return InOutWith(curve, time, begin, change, duration);
 }
 
 float Easing::OutIn(EaseCurve curve, float time, float begin, float change, float duration) noexcept {
-    if (time >= duration) return begin + change;
-    if (time <= 0.0f) return begin;
-    const float half = change * 0.5f;
-    if (time < duration * 0.5f) return Out(curve, 2.0f * time, begin, half, duration);
-    return In(curve, 2.0f * time - duration, begin + half, half, duration);
+    return OutInWith(curve, time, begin, change, duration);
 }
 
 // =============================================================================================
@@ -156,13 +182,33 @@ float Easing::OutIn(EaseCurve curve, float time, float begin, float change, floa
 
 namespace {
 
-using Shaper = float (*)(EaseCurve, float, float, float, float) noexcept;
+// A base curve fixed at compile time: each of the forty kinds is then one call, its curve inlined.
+template <EaseCurve Curve>
+struct Fixed {
+    float operator()(float time, float duration) const noexcept { return Curve(time, duration); }
+};
 
-// In the order of the families and variants that number the EaseTypes values from 2 on.
-constexpr std::array<EaseCurve, 10> kFamilies = {&Easing::Quad,  &Easing::Cubic, &Easing::Quart, &Easing::Quint,
-                                                 &Easing::Sine,  &Easing::Expo,  &Easing::Circ,  &Easing::Elastic,
-                                                 &Easing::Back,  &Easing::Bounce};
-constexpr std::array<Shaper, 4> kVariants = {&Easing::In, &Easing::Out, &Easing::InOut, &Easing::OutIn};
+template <EaseCurve Curve, int Variant>
+float Shaped(float time, float begin, float change) noexcept {
+    if constexpr (Variant == 0) return InWith(Fixed<Curve>{}, time, begin, change, 1.0f);
+    else if constexpr (Variant == 1) return OutWith(Fixed<Curve>{}, time, begin, change, 1.0f);
+    else if constexpr (Variant == 2) return InOutWith(Fixed<Curve>{}, time, begin, change, 1.0f);
+    else return OutInWith(Fixed<Curve>{}, time, begin, change, 1.0f);
+}
+
+using ShapedCurve = float (*)(float, float, float) noexcept;
+
+template <EaseCurve Curve>
+constexpr std::array<ShapedCurve, 4> Variants() {
+    return {&Shaped<Curve, 0>, &Shaped<Curve, 1>, &Shaped<Curve, 2>, &Shaped<Curve, 3>};
+}
+
+// In the order of the families and variants that number the EaseTypes values from 2 on:
+// Quad, Cubic, Quart, Quint, Sine, Expo, Circ, Elastic, Back, Bounce, each In, Out, InOut, OutIn.
+constexpr std::array<std::array<ShapedCurve, 4>, 10> kKinds = {
+    Variants<&Easing::Quad>(), Variants<&Easing::Cubic>(), Variants<&Easing::Quart>(), Variants<&Easing::Quint>(),
+    Variants<&Easing::Sine>(), Variants<&Easing::Expo>(),  Variants<&Easing::Circ>(),  Variants<&Easing::Elastic>(),
+    Variants<&Easing::Back>(), Variants<&Easing::Bounce>()};
 
 }  // namespace
 
@@ -174,7 +220,7 @@ float Easing::Equation(EaseTypes type, float from, float to, float time) noexcep
     const auto value = static_cast<std::int32_t>(type);
     if (value < 2 || value >= kEaseTypeCount) return In(&Easing::Linear, time, from, to - from, 1.0f);
     const auto index = static_cast<std::size_t>(value - 2);
-    return kVariants[index % 4](kFamilies[index / 4], time, from, to - from, 1.0f);
+    return kKinds[index / 4][index % 4](time, from, to - from);
 }
 
 // =============================================================================================
