@@ -273,10 +273,8 @@ void VP::Unload() { mInstance.reset(); }
 
 template <class T>
 VP::Pref<T>* VP::Find(PrefType type, std::string_view key) const {
-    const PrefIndex& index = mIndex[static_cast<std::size_t>(type)];
-    const auto found = index.find(key);
     // Each list only ever holds entries of its own value type (Append and the file reader see to it).
-    return found == index.end() ? nullptr : static_cast<Pref<T>*>(found->second);
+    return static_cast<Pref<T>*>(mIndex[static_cast<std::size_t>(type)].Find(key));
 }
 
 template <class T>
@@ -284,7 +282,7 @@ bool VP::Append(PrefType type, std::string key, T value, std::optional<std::stri
     const auto t = static_cast<std::size_t>(type);
     auto entry = std::make_unique<Pref<T>>(type, std::move(key), std::move(value));
     entry->mErrorMessage = std::move(errorMessage);
-    if (!mIndex[t].try_emplace(entry->mKey, entry.get()).second) return false;
+    if (!mIndex[t].TryEmplace(entry->mKey, entry.get())) return false;
     mPreferences[t].push_back(std::move(entry));
     return true;
 }
@@ -292,11 +290,10 @@ bool VP::Append(PrefType type, std::string key, T value, std::optional<std::stri
 bool VP::Remove(PrefType type, std::string_view key) {
     const auto t = static_cast<std::size_t>(type);
     PrefIndex& index = mIndex[t];
-    const auto found = index.find(key);
-    if (found == index.end()) return false;
-    const IPref* entry = found->second;
-    // The index key views the entry's own key, so it goes before the entry does.
-    index.erase(found);
+    const IPref* entry = index.Find(key);
+    if (!entry) return false;
+    // The index reads the entry's own key, so it goes before the entry does.
+    index.Erase(key);
     PrefList& list = mPreferences[t];
     std::erase_if(list, [entry](const std::unique_ptr<IPref>& e) { return e.get() == entry; });
     return true;
@@ -323,7 +320,7 @@ void VP::SetPrimitive(PrefType type, const std::string& key, const T& value) {
 
 bool VP::HasKey(PrefType type, const std::string& key) {
     if (!IsPrefType(type)) return false;
-    return Instance().mIndex[static_cast<std::size_t>(type)].contains(key);
+    return Instance().mIndex[static_cast<std::size_t>(type)].Contains(key);
 }
 
 bool VP::DeleteKey(PrefType type, const std::string& key) {

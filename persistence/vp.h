@@ -52,6 +52,7 @@
 #include "host/math/vector3.h"
 #include "host/math/vector4.h"
 #include "services/accessor.h"
+#include "persistence/key_index.h"
 #include "services/mutator.h"
 
 namespace OrvaneEngine::Serialization {
@@ -293,11 +294,11 @@ private:
     friend struct detail::VPCodec;
 
     using PrefList = std::vector<std::unique_ptr<IPref>>;
-    // Key -> entry. The views point into the entries' own keys, which stay put while the entry is in
-    // the list (entries are heap objects and the store never changes their keys). Pointing straight at
-    // the entry rather than at its position saves a memory access per lookup; removal pays with a scan
-    // of the list, which the save that follows every removal costs anyway.
-    using PrefIndex = std::unordered_map<std::string_view, IPref*>;
+    // Key -> entry, in a flat table (key_index.h). The key is the entry's own, which the store never
+    // changes while the entry is listed. Pointing straight at the entry rather than at its position
+    // saves a memory access per lookup; removal pays with a scan of the list, which the save that
+    // follows every removal costs anyway.
+    using PrefIndex = KeyIndex<IPref>;
 
     [[nodiscard]] static bool IsPrefType(PrefType type) noexcept {
         return static_cast<int32_t>(type) >= 0 && static_cast<int32_t>(type) < kTypeCount;
