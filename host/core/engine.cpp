@@ -31,7 +31,6 @@ std::unique_ptr<Engine> gDefault;
 Engine::Engine() : previous_(gCurrent) { gCurrent = this; }
 
 Engine::~Engine() {
-    tearingDown_ = true;
     // Objects first: their components may still talk to the systems while they go.
     for (size_t i = objects_.size(); i-- > 0;) {
         if (i < objects_.size() && objects_[i]) {
@@ -495,14 +494,6 @@ void Engine::DestroyObjectNow(GameObject* root) {
 }
 
 size_t Engine::ObjectCount() const noexcept { return objects_.size() - objectHoles_; }
-
-void Engine::ForEachObject(const std::function<void(GameObject*)>& fn, bool includeInactive) const {
-    const size_t n = objects_.size();
-    for (size_t i = 0; i < n && i < objects_.size(); ++i) {
-        GameObject* go = objects_[i].get();
-        if (go && (includeInactive || go->activeInHierarchy_)) fn(go);
-    }
-}
 
 // ---------------------------------------------------------------------------------------------
 // [SECTION] Scenes

@@ -117,7 +117,6 @@ public:
 
     // --- Objects (used by GameObject and Object)
     [[nodiscard]] size_t ObjectCount() const noexcept;
-    void ForEachObject(const std::function<void(GameObject*)>& fn, bool includeInactive = true) const;
     [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& Objects() const noexcept { return objects_; }
 
 private:
@@ -209,7 +208,6 @@ private:
     bool inGuiPass_ = false;
     bool quitRequested_ = false;
     bool quitNotified_ = false;
-    bool tearingDown_ = false;
 };
 
 }  // namespace Host

@@ -64,25 +64,29 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, bool replace
     if (replacesTransform) {
         // The new transform takes over the placement and the place in the hierarchy.
         auto* fresh = static_cast<Transform*>(raw);
-        Transform* old = transform_;
-        fresh->localPosition_ = old->localPosition_;
-        fresh->localRotation_ = old->localRotation_;
-        fresh->localScale_ = old->localScale_;
-        fresh->parent_ = old->parent_;
-        fresh->children_ = std::move(old->children_);
-        old->children_.clear();
-        for (Transform* child : fresh->children_) child->parent_ = fresh;
-        if (fresh->parent_)
-            std::replace(fresh->parent_->children_.begin(), fresh->parent_->children_.end(), old, fresh);
-        old->parent_ = nullptr;
-        transform_ = fresh;
-        fresh->MarkDirty();
-        components_[0] = std::move(component);  // frees the old transform
+        fresh->localPosition_ = transform_->localPosition_;
+        fresh->localRotation_ = transform_->localRotation_;
+        fresh->localScale_ = transform_->localScale_;
+        ReplaceTransform(std::move(component));
     } else {
         components_.push_back(std::move(component));
     }
     if (!isTemplate_) engine_->ComponentAttached(raw);
     return raw;
+}
+
+void GameObject::ReplaceTransform(std::unique_ptr<Component> component) {
+    auto* fresh = static_cast<Transform*>(component.get());
+    Transform* old = transform_;
+    fresh->parent_ = old->parent_;
+    fresh->children_ = std::move(old->children_);
+    old->children_.clear();
+    for (Transform* child : fresh->children_) child->parent_ = fresh;
+    if (fresh->parent_) std::replace(fresh->parent_->children_.begin(), fresh->parent_->children_.end(), old, fresh);
+    old->parent_ = nullptr;
+    transform_ = fresh;
+    fresh->MarkDirtyForced();
+    components_[0] = std::move(component);  // frees the old transform
 }
 
 void GameObject::RemoveComponent(Component* component) {
@@ -113,10 +117,9 @@ void GameObject::CollectInto(std::vector<GameObject*>& out, bool includeInactive
 // --- Searches
 
 GameObject* GameObject::Find(const std::string& name) {
-    GameObject* found = nullptr;
     for (auto& go : Engine::Current().Objects())
         if (go && go->activeInHierarchy_ && go->Name() == name) return go.get();
-    return found;
+    return nullptr;
 }
 
 GameObject* GameObject::FindWithTag(const std::string& tag) {
@@ -203,18 +206,9 @@ GameObject* GameObject::Instantiate(const GameObject* original, Transform* paren
             cc->gameObject_ = copy;
             map[detail::ObjectAccess::LifeOf(sc)] = cc;
             if (k == 0) {
-                // A derived transform (a layout transform, say) replaces the plain one.
-                auto* fresh = static_cast<Transform*>(cc);
-                Transform* plain = copy->transform_;
-                fresh->parent_ = plain->parent_;
-                fresh->children_ = std::move(plain->children_);
-                plain->children_.clear();
-                for (Transform* child : fresh->children_) child->parent_ = fresh;
-                if (fresh->parent_)
-                    std::replace(fresh->parent_->children_.begin(), fresh->parent_->children_.end(), plain, fresh);
-                plain->parent_ = nullptr;
-                copy->transform_ = fresh;
-                copy->components_[0] = std::unique_ptr<Component>(cc);
+                // A derived transform (a layout transform, say) replaces the plain one; the copy
+                // already carries the original's placement.
+                copy->ReplaceTransform(std::unique_ptr<Component>(cc));
             } else {
                 copy->components_.push_back(std::unique_ptr<Component>(cc));
             }

@@ -98,6 +98,9 @@ private:
     Component* Attach(std::unique_ptr<Component> component, bool replacesTransform);
     void CollectInto(std::vector<GameObject*>& out, bool includeInactive) const;
     void RemoveComponent(Component* component);  // frees it
+    // Installs a Transform-derived component in place of the current transform, moving the hierarchy
+    // links over (the placement is the caller's to set).
+    void ReplaceTransform(std::unique_ptr<Component> transform);
 
     std::vector<std::unique_ptr<Component>> components_;
     Transform* transform_ = nullptr;  // components_[0]
