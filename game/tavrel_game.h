@@ -9,9 +9,14 @@
 //   ... step frames until Tavrel::CurrentRun().endPanelOpened or the time is up ...
 //   const Tavrel::RunSummary& run = Tavrel::CurrentRun();
 //
-// RegisterScenes also names layer 8 "GameItem" in the host's layer table and builds the 13 object
-// templates of the catalogue (items, blades, effects) into the release catalogue. It may be called
-// again (a new engine in a test): it registers everything afresh on the current engine.
+// Who registers what. Content::RegisterAll() registers the 59 sprites and 33 clips among the host's
+// resources (Host::Resources::Register<Host::Sprite> / <Host::AudioClip>) under their catalogue
+// names. RegisterScenes() then names layer 8 "GameItem" in the host's layer table, builds the 13
+// object templates of the catalogue (items, blades, effects) from those sprites and clips, registers
+// them as host templates, and makes the release catalogue "ZULResourcePrefab" from every name the
+// catalogue lists (replacing an earlier one); so call it after RegisterAll. A sprite or clip that is
+// missing is reported once in the host log and the game goes on without it. RegisterScenes may be
+// called again on a new engine (tests): it registers everything afresh.
 
 #include <cstdint>
 
