@@ -36,6 +36,7 @@
 #include "host/platform/application.h"
 #include "tween/interpolation.h"
 #include "tween/interpolation_manager.h"
+#include "tween/make_interpolation.h"
 #include "utils/debugger.h"
 #include "utils/singleton.h"
 
@@ -140,6 +141,9 @@ public:
     [[nodiscard]] Interpolations::InterpolationManager* GetInterpolationManager() const noexcept {
         return mInterpolationManager.get();
     }
+    // Engine-internal: the manager of the instance (found or created), where To takes tweens from while
+    // the game runs.
+    [[nodiscard]] static Interpolations::InterpolationManager* Pools();
 
     // -----------------------------------------------------------------------------------------
     // [Utilities]
@@ -216,14 +220,8 @@ Interpolations::InterpolationPtr<T> Orvane::To(T startValue, T endValue, float d
                                                typename Interpolations::Interpolation<T>::Setter setter) {
     Interpolations::RequireInterpolatable(Interpolations::ValueTypeOf<T>());
     RegisterTweenHost();
-    if (Host::Application::IsPlaying()) {
-        Orvane* self = Self();
-        if (self && self->mInterpolationManager)
-            return self->mInterpolationManager->Pop<T>(std::move(startValue), std::move(endValue), duration,
-                                                       std::move(setter));
-    }
-    return Interpolations::Interpolation<T>::Create(std::move(startValue), std::move(endValue), duration,
-                                                    std::move(setter));
+    return Interpolations::MakeInterpolation<T>(std::move(startValue), std::move(endValue), duration,
+                                                std::move(setter));
 }
 
 template <class T>
