@@ -8,7 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
   libbox2d-dev libglm-dev libpugixml-dev libcereal-dev nlohmann-json3-dev
-  libcurl4-openssl-dev fonts-dejavu-core
+  libcurl4-openssl-dev fonts-dejavu-core fonts-noto-core fonts-noto-cjk
   clang libclang-rt-14-dev
 )
 

@@ -1,5 +1,6 @@
 // Engine: the frame loop and the object model behind GameObject, Component and Object.
 //
+// [SECTION] Hook calls
 // [SECTION] Current engine
 // [SECTION] The frame
 // [SECTION] Hook lists
@@ -12,12 +13,47 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "host/core/log.h"
 #include "host/core/time.h"
 #include "host/platform/settings.h"
 
 namespace Host {
+
+// ---------------------------------------------------------------------------------------------
+// [SECTION] Hook calls
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+void ReportHookException(const Component* c, const char* hook, const char* what) {
+    const GameObject* go = c->GetGameObject();
+    Log::Error(std::string(hook) + " of " + c->TypeName() + " on '" + (go ? go->Name() : std::string()) +
+                   "' threw an exception (" + (what ? what : "not a std::exception") +
+                   "); the frame goes on with the next component.",
+               go);
+}
+}  // namespace
+
+// Every hook the engine calls goes through here. The component counts as executing meanwhile, so that
+// destroying it from inside waits until the hook is over. An exception stops at the hook it escaped
+// from: logged with the object and component, it neither skips the components after this one nor
+// leaves the frame half done (which would block every later frame).
+template <class Hook>
+void Engine::CallHook(Component* c, const char* name, Hook&& hook) noexcept {
+    struct Executing {
+        Component* c;
+        explicit Executing(Component* component) : c(component) { ++c->executing_; }
+        ~Executing() { --c->executing_; }
+    } executing(c);
+    try {
+        hook();
+    } catch (const std::exception& e) {
+        ReportHookException(c, name, e.what());
+    } catch (...) {
+        ReportHookException(c, name, nullptr);
+    }
+}
 
 // ---------------------------------------------------------------------------------------------
 // [SECTION] Current engine
@@ -66,6 +102,16 @@ void Engine::Step(float realDeltaSeconds) {
     }
     if (!(realDeltaSeconds >= 0.0f) || !std::isfinite(realDeltaSeconds)) realDeltaSeconds = 0.0f;
     inFrame_ = true;
+    // Hooks keep their exceptions to themselves (CallHook), but a system may still throw out of the
+    // frame: whatever way the frame is left, it is over, so that the next Step runs.
+    struct FrameScope {
+        Engine& engine;
+        ~FrameScope() {
+            engine.inFrame_ = false;
+            engine.inGuiPass_ = false;
+            engine.time_.inFixedStep = false;
+        }
+    } frameScope{*this};
 
     // 1. Clock. Scaled time is what gameplay sees; unscaled time keeps running while paused.
     time_.frameCount++;
@@ -163,9 +209,7 @@ void Engine::RunStarts() {
             c->startQueued_ = false;
             if (c->started_ || !c->IsActiveAndEnabled()) continue;
             c->started_ = true;
-            ++c->executing_;
-            c->Start();
-            --c->executing_;
+            CallHook(c, "Start", [c] { c->Start(); });
         }
     }
 }
@@ -208,14 +252,12 @@ void Engine::RunHook(HookList& list, int slot, uint8_t flag) {
     for (size_t i = 0; i < count; ++i) {
         Component* c = list.items[i];
         if (!c) continue;
-        ++c->executing_;
         switch (slot) {
-            case kUpdate: c->Update(); break;
-            case kLateUpdate: c->LateUpdate(); break;
-            case kFixedUpdate: c->FixedUpdate(); break;
-            default: c->OnGUI(); break;
+            case kUpdate: CallHook(c, "Update", [c] { c->Update(); }); break;
+            case kLateUpdate: CallHook(c, "LateUpdate", [c] { c->LateUpdate(); }); break;
+            case kFixedUpdate: CallHook(c, "FixedUpdate", [c] { c->FixedUpdate(); }); break;
+            default: CallHook(c, "OnGUI", [c] { c->OnGUI(); }); break;
         }
-        --c->executing_;
         // The base hook clears its flag: this component does not need the list.
         if (!(c->hooks_ & flag)) list.Remove(c, slot);
     }
@@ -242,9 +284,7 @@ void Engine::ComponentAttached(Component* c) {
     Ref<Component> guard(c);
     if (!c->awoken_) {
         c->awoken_ = true;
-        ++c->executing_;
-        c->Awake();
-        --c->executing_;
+        CallHook(c, "Awake", [c] { c->Awake(); });
     }
     if (guard && c->gameObject_->activeInHierarchy_ && c->Enabled()) EnableComponent(c);
 }
@@ -260,18 +300,14 @@ void Engine::EnableComponent(Component* c) {
         c->startQueued_ = true;
         pendingStart_.emplace_back(c);
     }
-    ++c->executing_;
-    c->OnEnable();
-    --c->executing_;
+    CallHook(c, "OnEnable", [c] { c->OnEnable(); });
 }
 
 void Engine::DisableComponent(Component* c) {
     if (!c->enabledNotified_) return;
     c->enabledNotified_ = false;
     for (int slot = 0; slot < 4; ++slot) hooks_[slot].Remove(c, slot);
-    ++c->executing_;
-    c->OnDisable();
-    --c->executing_;
+    CallHook(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
 void Engine::ActivateTree(GameObject* root) {
@@ -299,9 +335,7 @@ void Engine::ActivateTree(GameObject* root) {
             if (!c || !go->activeInHierarchy_) continue;
             if (!c->awoken_) {
                 c->awoken_ = true;
-                ++c->executing_;
-                c->Awake();
-                --c->executing_;
+                CallHook(c, "Awake", [c] { c->Awake(); });
             }
             if (cref && go->activeInHierarchy_ && c->Enabled()) EnableComponent(c);
         }
@@ -422,9 +456,7 @@ void Engine::DestroyComponentNow(Component* c) {
     if (auto* b = dynamic_cast<Behaviour*>(c); b && guard) routines_.StopAllOf(b);
     if (guard && c->awoken_) {
         c->awoken_ = false;
-        ++c->executing_;
-        c->OnDestroy();
-        --c->executing_;
+        CallHook(c, "OnDestroy", [c] { c->OnDestroy(); });
     }
     if (guard) go->RemoveComponent(c);
 }
@@ -448,9 +480,7 @@ void Engine::DestroyObjectNow(GameObject* root) {
             if (auto* b = dynamic_cast<Behaviour*>(c)) routines_.StopAllOf(b);
             if (c->awoken_) {
                 c->awoken_ = false;
-                ++c->executing_;
-                c->OnDestroy();
-                --c->executing_;
+                CallHook(c, "OnDestroy", [c] { c->OnDestroy(); });
             }
         }
     }
@@ -556,7 +586,7 @@ void Engine::NotifyQuit() {
         if (go)
             for (auto& c : go->components_) all.emplace_back(c.get());
     for (auto& ref : all)
-        if (Component* c = ref.Get()) c->OnApplicationQuit();
+        if (Component* c = ref.Get()) CallHook(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
     // Stored settings outlive the process: what the quit hooks wrote is kept.
     Settings::Save();
 }
@@ -567,13 +597,14 @@ void Engine::NotifyPause(bool paused) {
         if (go && go->activeInHierarchy_)
             for (auto& c : go->components_) all.emplace_back(c.get());
     for (auto& ref : all)
-        if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) c->OnApplicationPause(paused);
+        if (Component* c = ref.Get(); c && c->IsActiveAndEnabled())
+            CallHook(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
     // A paused application may never come back (a phone reclaims it): what it stored is kept now.
     if (paused) Settings::Save();
 }
 
 void Engine::NotifyValidate(Component* component) {
-    if (component) component->OnValidate();
+    if (component) CallHook(component, "OnValidate", [component] { component->OnValidate(); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -136,6 +136,10 @@ private:
     };
     enum Slot { kUpdate = 0, kLateUpdate = 1, kFixedUpdate = 2, kGui = 3 };
 
+    // Runs one hook of `c`; an exception out of it is logged and stops there (engine.cpp).
+    template <class Hook>
+    static void CallHook(Component* c, const char* name, Hook&& hook) noexcept;
+
     // Frame phases
     void RunFixedSteps();
     void RunStarts();

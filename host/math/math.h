@@ -1,7 +1,8 @@
 #pragma once
-// The host's math value types in one include: scalars, vectors, rotations, colours, rects,
+// The host's math value types in one include: scalars, vectors, rotations, colours, rects, boxes,
 // matrices and the seedable random generator.
 
+#include "host/math/bounds.h"
 #include "host/math/color.h"
 #include "host/math/mathf.h"
 #include "host/math/matrix4x4.h"

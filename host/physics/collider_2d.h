@@ -17,7 +17,7 @@
 
 #include "host/core/component.h"
 #include "host/math/vector2.h"
-#include "host/physics/bounds.h"
+#include "host/math/bounds.h"
 
 namespace Host {
 

@@ -18,7 +18,7 @@
 
 #include "host/core/engine.h"
 #include "host/math/vector2.h"
-#include "host/physics/bounds.h"
+#include "host/math/bounds.h"
 
 namespace Host {
 

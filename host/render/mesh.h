@@ -16,7 +16,7 @@
 #include "host/math/color.h"
 #include "host/math/vector2.h"
 #include "host/math/vector3.h"
-#include "host/render/bounds.h"
+#include "host/math/bounds.h"
 
 namespace Host {
 

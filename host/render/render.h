@@ -1,6 +1,5 @@
 #pragma once
 // Host rendering in one include: cameras, renderers, assets and the render system.
-#include "host/render/bounds.h"
 #include "host/render/camera.h"
 #include "host/render/draw_list.h"
 #include "host/render/font.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "host/core/component.h"
-#include "host/render/bounds.h"
+#include "host/math/bounds.h"
 
 namespace Host {
 

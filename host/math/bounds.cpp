@@ -1,8 +1,15 @@
-#include "host/render/bounds.h"
+#include "host/math/bounds.h"
 
 #include <algorithm>
 
 namespace Host {
+
+Bounds Bounds::FromMinMax(Vector3 a, Vector3 b) noexcept {
+    Bounds box;
+    box.SetMinMax({std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)},
+                  {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)});
+    return box;
+}
 
 void Bounds::Encapsulate(Vector3 p) noexcept {
     const Vector3 lo = Min(), hi = Max();

@@ -1,0 +1,23 @@
+#pragma once
+// The flag picture of each language, drawn by code (a country where the language is spoken, in plain
+// shapes: stripes, crosses, discs and triangles; no emblems).
+//
+//   std::shared_ptr<Host::Texture> flag = Tavrel::DrawLanguageFlag(Language::Japanese);  // 48 x 32
+
+#include <memory>
+
+#include "localization/language.h"
+
+namespace Host {
+class Texture;
+}
+
+namespace Tavrel {
+
+inline constexpr int kFlagWidth = 48;
+inline constexpr int kFlagHeight = 32;
+
+// A new kFlagWidth x kFlagHeight picture; a value outside the 32 languages gives a grey one.
+[[nodiscard]] std::shared_ptr<Host::Texture> DrawLanguageFlag(OrvaneEngine::Localization::Language language);
+
+}  // namespace Tavrel
