@@ -46,6 +46,7 @@ public:
     void After(float delay, std::function<void()> action) override { Orvane::After(delay, std::move(action)); }
     Host::RoutineHandle StartRoutine(Host::Routine routine) override { return Orvane::DOCoroutine(std::move(routine)); }
     [[nodiscard]] float EditorDeltaTime() const override { return Orvane::EditorDeltaTime(); }
+    [[nodiscard]] Interpolations::InterpolationManager* Pools() override { return Orvane::Pools(); }
 };
 
 FacadeHost gFacadeHost;
@@ -79,6 +80,11 @@ Orvane* Orvane::Self() {
     Orvane* self = Instance();
     sSelf = self;
     return self;
+}
+
+Interpolations::InterpolationManager* Orvane::Pools() {
+    Orvane* self = Self();
+    return self ? self->mInterpolationManager.get() : nullptr;
 }
 
 void Orvane::ClearInstance() {

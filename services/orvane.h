@@ -36,6 +36,7 @@
 #include "host/platform/application.h"
 #include "tween/interpolation.h"
 #include "tween/interpolation_manager.h"
+#include "tween/make_interpolation.h"
 #include "utils/debugger.h"
 #include "utils/singleton.h"
 
@@ -137,6 +138,9 @@ public:
     [[nodiscard]] Interpolations::InterpolationManager* GetInterpolationManager() const noexcept {
         return mInterpolationManager.get();
     }
+    // Engine-internal: the manager of the instance (found or created), where To takes tweens from while
+    // the game runs.
+    [[nodiscard]] static Interpolations::InterpolationManager* Pools();
 
     // -----------------------------------------------------------------------------------------
     // [Utilities]
@@ -212,14 +216,8 @@ template <class T>
 Interpolations::InterpolationPtr<T> Orvane::To(T startValue, T endValue, float duration,
                                                typename Interpolations::Interpolation<T>::Setter setter) {
     Interpolations::RequireInterpolatable(Interpolations::ValueTypeOf<T>());
-    if (Host::Application::IsPlaying()) {
-        Orvane* self = Self();
-        if (self && self->mInterpolationManager)
-            return self->mInterpolationManager->Pop<T>(std::move(startValue), std::move(endValue), duration,
-                                                       std::move(setter));
-    }
-    return Interpolations::Interpolation<T>::Create(std::move(startValue), std::move(endValue), duration,
-                                                    std::move(setter));
+    return Interpolations::MakeInterpolation<T>(std::move(startValue), std::move(endValue), duration,
+                                                std::move(setter));
 }
 
 template <class T>
