@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "animation/notification_content.h"
+#include "animation/quick_notification_manager.h"
 #include "game/controller.h"
 #include "game/r.h"
 #include "game/r2.h"
@@ -157,6 +159,12 @@ void BuildPlayScene(GameModes mode) {
     Host::Transform* root = hud->GetTransform();
     View* view = classic ? static_cast<View*>(hud->AddComponent<ClassicModeView>())
                          : static_cast<View*>(hud->AddComponent<ArcadeModeView>());
+    auto* notifications = hud->AddComponent<OrvaneEngine::Interpolations::QuickNotificationManager>();
+    notifications->templates = {
+        Host::Ref<Host::GameObject>(OrvaneEngine::Interpolations::RegisterNotificationTemplate())};
+    notifications->canvasRectTransform =
+        Host::Ref<Host::RectTransform>(static_cast<Host::RectTransform*>(hud->GetTransform()));
+    notifications->_camera = Host::Ref<Host::Camera>(Host::Camera::Main());
 
     Host::RectTransform* scoreIcon = MakeRect(root, "ScoreIcon", {0, 1}, {64, -70}, {84, 84});
     AddImage(scoreIcon, R::sprite::Woods0())->SetPreserveAspect(true);

@@ -3,15 +3,20 @@
 #include <cmath>
 #include <string>
 
+#include "animation/quick_notification_manager.h"
 #include "game/controller.h"
 #include "game/model.h"
 #include "host/core/game_object.h"
 #include "host/core/transform.h"
 #include "services/orvane.h"
+#include "tween/shortcuts/camera_extensions.h"
+#include "tween/shortcuts/transform_extensions.h"
 
 namespace Tavrel {
 
 using OrvaneEngine::Orvane;
+using OrvaneEngine::Extensions::DOOrtho;
+using OrvaneEngine::Extensions::DOScale;
 using OrvaneEngine::Interpolations::Interpolable;
 using OrvaneEngine::Interpolations::LoopTypes;
 
@@ -26,17 +31,6 @@ bool Running(const OrvaneEngine::Interpolations::InterpolablePtr& tween) {
 Host::Color NotificationGold() {
     static const Host::Color gold = Orvane::HexToColor("E7A900FF");
     return gold;
-}
-
-// A scale tween of a layout transform that stops by itself once the label is gone.
-OrvaneEngine::Interpolations::InterpolablePtr ScaleTween(Host::Transform* target, Host::Vector3 from,
-                                                         Host::Vector3 to, float duration) {
-    Host::Ref<Host::Transform> ref(target);
-    auto tween = Orvane::To<Host::Vector3>(from, to, duration, [ref](Host::Vector3 s) {
-        if (Host::Transform* t = ref.Get()) t->SetLocalScale(s);
-    });
-    tween->SetGameObject(target->GetGameObject());
-    return tween;
 }
 
 }  // namespace
@@ -112,10 +106,10 @@ Notification* View::ShowNotification(const std::string& message, const Host::Vec
 Notification* View::ShowNotification(const std::string& message, const Host::Vector3& position,
                                      float closeDelay, Host::Color color) {
     NotificationOptions& options = NotificationOption();
-    const float saved = options.CloseDelay;
-    options.CloseDelay = closeDelay;
+    const float saved = options.CloseDelay();
+    options.SetCloseDelay(closeDelay);
     Notification* n = Show(message, position, 1.5f, color);
-    options.CloseDelay = saved;
+    options.SetCloseDelay(saved);
     return n;
 }
 
@@ -139,22 +133,19 @@ void View::Start() {
         baseCameraSize_ = camera->OrthographicSize();
         Host::Ref<Host::Camera> ref = mainCamera;
         const float base = baseCameraSize_;
-        cameraInterpolation = Orvane::To<float>(base, base * 0.7f, 0.1f, [ref](float size) {
-            if (Host::Camera* c = ref.Get()) c->SetOrthographicSize(size);
-        });
+        cameraInterpolation = DOOrtho(camera, base, base * 0.7f, 0.1f);
         cameraInterpolation->SetCached();
         cameraInterpolation->OnComplete([ref, base](Interpolable&) {
             if (Host::Camera* c = ref.Get()) c->SetOrthographicSize(base);
         });
     }
     if (!bestScoreAnim && bestScoreLabel) {
-        bestScoreAnim = ScaleTween(bestScoreLabel->GetTransform(), {1, 1, 1}, {1.5f, 1.5f, 1.5f}, 0.3f);
+        bestScoreAnim = DOScale(bestScoreLabel->GetTransform(), {1, 1, 1}, {1.5f, 1.5f, 1.5f}, 0.3f);
         bestScoreAnim->SetRepeat(1, LoopTypes::Reverse);
         bestScoreAnim->Start();
     }
     NotificationOptions options;
-    options.EntryDuration = 0.5f;
-    options.CloseDelay = 1;
+    options.SetEntryDuration(0.5f).SetCloseDelay(1);
     NotificationOption() = options;
 }
 
@@ -262,7 +253,7 @@ void ArcadeModeView::OnStart() {
         timerColorNoted_ = true;
     }
     if (!timerAnim) {
-        timerAnim = ScaleTween(timer->GetTransform(), {1, 1, 1}, {2, 2, 2}, 0.3f);
+        timerAnim = DOScale(timer->GetTransform(), {1, 1, 1}, {2, 2, 2}, 0.3f);
         timerAnim->SetCached();
         Host::Ref<Host::Text> ref = timerLabel;
         const Host::Color normal = timerDefaultColor_;

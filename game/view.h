@@ -25,11 +25,8 @@
 #include "animation/sequencer.h"
 #define TAVREL_HAS_SEQUENCER 1
 #endif
-#if __has_include("animation/quick_notification.h")
+#include "animation/notification_options.h"
 #include "animation/quick_notification.h"
-#include "animation/quick_notification_manager.h"
-#define TAVREL_HAS_NOTIFICATIONS 1
-#endif
 
 namespace Tavrel {
 
@@ -42,16 +39,8 @@ using PanelRef = Host::Ref<OrvaneEngine::Interpolations::Sequencer>;
 using PanelRef = Host::Ref<Host::GameObject>;
 #endif
 
-#if TAVREL_HAS_NOTIFICATIONS
 using Notification = OrvaneEngine::Interpolations::QuickNotification;
 using NotificationOptions = OrvaneEngine::Interpolations::NotificationOptions;
-#else
-class Notification;
-struct NotificationOptions {
-    float EntryDuration = 0;
-    float CloseDelay = 0;
-};
-#endif
 
 class View : public Host::Behaviour, public OrvaneEngine::DesignPatterns::Observer {
 public:

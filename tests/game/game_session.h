@@ -1,6 +1,6 @@
 #pragma once
 // GameSession: one headless run of Tavrel for a test. A fresh engine and program (private preference
-// folder, no catalogue), stand-in pictures for the life markers, the scenes registered, the host's
+// folder), the game's content and scenes registered, the host's
 // generator seeded; frames step at 1/60 s. Helpers find items and slice them through scripted input.
 //
 //   GameSession game(Tavrel::Scenes::kClassic);
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/catalogue_session.h"
+#include "game/content/content.h"
 #include "game/controller.h"
 #include "game/r.h"
 #include "game/tavrel_game.h"
@@ -32,17 +33,12 @@ namespace TestSupport {
 class GameSession {
 public:
     static constexpr float kDt = 1.0f / 60.0f;
-    // The colours of the stand-in life markers (a life held, a life lost).
-    static inline const Host::Color kHeld{1, 1, 1, 1};
-    static inline const Host::Color kLost{1, 0, 0, 1};
-
     explicit GameSession(const char* scene = nullptr, uint64_t seed = 7)
         : session_(Host::ApplicationMode::Player) {
         OrvaneEngine::Serialization::VP::Unload();
         OrvaneEngine::Orvane::ResetClassState();
         Host::Random::SetSeed(seed);
-        Host::Resources::Register<Host::Sprite>("life_0", Solid(kHeld));
-        Host::Resources::Register<Host::Sprite>("life_1", Solid(kLost));
+        Tavrel::Content::RegisterAll();
         Tavrel::SetAutoPlay(false);
         Tavrel::RegisterScenes();
         input_ = &session_.Engine().GetOrAddSystem<Host::InputSystem>();
@@ -162,10 +158,6 @@ public:
     [[nodiscard]] Host::InputSystem& Input() noexcept { return *input_; }
 
 private:
-    static std::shared_ptr<Host::Sprite> Solid(Host::Color color) {
-        return Host::Sprite::Create(Host::Texture::Solid(8, 8, color), 8.0f);
-    }
-
     Host::LogCapture log_;  // first: the warnings about missing content stay out of the test output
     CatalogueSession session_;
     Host::InputSystem* input_ = nullptr;
