@@ -1,5 +1,6 @@
 #include "animation/quick_notification_manager.h"
 
+#include "services/orvane.h"
 #include "services/pool_manager.h"
 #include "tween/shortcuts/canvas_group_extensions.h"
 #include "tween/shortcuts/transform_extensions.h"
@@ -13,6 +14,8 @@ using Utils::Debugger;
 
 void QuickNotificationManager::Awake() {
     sInstance = this;
+    // The notifications' tweens come from the façade's pools and run on its routines.
+    Orvane::RegisterTweenHost();
 }
 
 QuickNotification* QuickNotificationManager::CreateScalableNotication(const std::string& templateName,

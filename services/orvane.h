@@ -134,6 +134,9 @@ public:
     static void StartInterpolation(Interpolations::Interpolable& interpolation);
     // Engine-internal (called by Interpolable::Terminate): back to its pool unless cached.
     static void RecycleInterpolation(Interpolations::Interpolable& interpolation);
+    // Makes the façade the tween engine's host (InterpolationHost). Start-up and To do it; call it
+    // before starting tweens or sequences that were made without the façade.
+    static void RegisterTweenHost() noexcept;
     // The manager of this instance (null before start-up).
     [[nodiscard]] Interpolations::InterpolationManager* GetInterpolationManager() const noexcept {
         return mInterpolationManager.get();
@@ -216,6 +219,7 @@ template <class T>
 Interpolations::InterpolationPtr<T> Orvane::To(T startValue, T endValue, float duration,
                                                typename Interpolations::Interpolation<T>::Setter setter) {
     Interpolations::RequireInterpolatable(Interpolations::ValueTypeOf<T>());
+    RegisterTweenHost();
     return Interpolations::MakeInterpolation<T>(std::move(startValue), std::move(endValue), duration,
                                                 std::move(setter));
 }

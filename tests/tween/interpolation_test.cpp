@@ -226,8 +226,10 @@ TEST_F(InterpolationTest, GamePauseHoldsOnlyTweensThatDisableOnPause) {
         tween->SetDisableOnPause(c.disableOnPause).Start();
         Frames(10);
         ASSERT_EQ(values.size(), 10u) << "the setter runs every frame either way";
-        if (c.advances) EXPECT_NEAR(values.back(), 10 * kDt, 1e-5f);
-        else EXPECT_EQ(values.back(), 0.0f);
+        if (c.advances)
+            EXPECT_NEAR(values.back(), 10 * kDt, 1e-5f);
+        else
+            EXPECT_EQ(values.back(), 0.0f);
         // Back to normal time: both advance with the scaled delta.
         Host::Time::SetTimeScale(1.0f);
         const float before = values.back();
@@ -329,6 +331,52 @@ TEST_F(InterpolationTest, TerminateEndsOnlyAStartedTweenAndOnlyOnce) {
     Frames(5);
     EXPECT_EQ(values.size(), calls);
     EXPECT_EQ(counts->complete, 0);
+}
+
+TEST_F(InterpolationTest, TerminationInsideAStepOrADelayKeepsTheCallbacksOfThatStep) {
+    // A setter that terminates its own tween: that step's update callbacks still run.
+    InterpolationPtr<float> self;
+    int calls = 0;
+    self = host.To<float>(0.0f, 1.0f, 1.0f, [&](float) {
+        if (++calls == 3) self->Terminate();
+    });
+    auto selfCounts = Count(*self);
+    self->Start();
+    Frames(6);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(selfCounts->update, 3);
+    EXPECT_EQ(selfCounts->terminate, 1);
+    EXPECT_EQ(selfCounts->complete, 0);
+
+    // Terminated during its start delay: the start callbacks run once the delay is over, then it ends.
+    auto delayed = Recorded();
+    auto delayedCounts = Count(*delayed);
+    delayed->SetCached().SetStartDelay(0.5f).Start();
+    Frames(10);
+    delayed->Terminate();
+    Frames(10);
+    EXPECT_EQ(delayedCounts->start, 0) << "not before the delay is over";
+    Frames(15);
+    EXPECT_EQ(delayedCounts->start, 1);
+    EXPECT_EQ(delayedCounts->update, 0);
+    EXPECT_EQ(delayedCounts->terminate, 1);
+    Frames(10);
+    EXPECT_EQ(delayedCounts->start, 1);
+
+    // Terminated during its delay and handed out again by the pool: the first driver's wake-up runs
+    // none of the new owner's callbacks.
+    auto first = Recorded();
+    first->SetStartDelay(0.5f).Start();
+    Frames(2);
+    first->Terminate();
+    auto second = host.To<float>(0.0f, 1.0f, 1.0f, {});
+    ASSERT_EQ(second, first);
+    auto secondCounts = Count(*second);
+    second->SetStartDelay(1.0f).Start();
+    Frames(40);
+    EXPECT_EQ(secondCounts->start, 0) << "its own delay is not over yet";
+    Frames(40);
+    EXPECT_EQ(secondCounts->start, 1);
 }
 
 TEST_F(InterpolationTest, TerminateCallbackMayDropTheLastReferenceToTheTween) {
@@ -465,7 +513,8 @@ TEST_F(InterpolationTest, HiddenObjectFreezesTheTimerUntilShown) {
         (c.hideParent ? parent : child)->SetActive(true);
         Frames(1);
         EXPECT_TRUE(tween->IsPlaying());
-        EXPECT_NEAR(values.back(), static_cast<float>(values.size()) * kDt, 1e-4f) << "resumes where it stopped";
+        EXPECT_NEAR(values.back(), static_cast<float>(values.size()) * kDt, 1e-4f)
+            << "resumes where it stopped";
         tween->Terminate();
         Host::Object::Destroy(parent);
     }
@@ -483,7 +532,8 @@ TEST_F(InterpolationTest, SettersClampWhatTheyMust) {
     };
     const Case cases[] = {
         {"start delay", [&] { tween->SetStartDelay(-1.0f); }, [&] { return tween->StartDelay(); }, 0.0f},
-        {"repeat interval", [&] { tween->SetRepeatInterval(-2.0f); }, [&] { return tween->RepeatInterval(); }, 0.0f},
+        {"repeat interval", [&] { tween->SetRepeatInterval(-2.0f); }, [&] { return tween->RepeatInterval(); },
+         0.0f},
         {"duration", [&] { tween->SetNewDuration(-3.0f); }, [&] { return tween->Duration(); }, 0.0f},
         {"repeat -5", [&] { tween->SetRepeat(-5, LoopTypes::Reverse); },
          [&] { return static_cast<float>(tween->RepeatCount()); }, -1.0f},
@@ -503,12 +553,14 @@ TEST_F(InterpolationTest, OptionsAndCopyToCarryTheSettingsAcrossValueTypes) {
     options.SetDelay(0.5f).SetRepeat(3).SetRepeatInterval(0.25f).SetRepeatType(LoopTypes::Reverse);
     options.SetEase(EaseTypes::Custom).SetCurve(Host::AnimationCurve::EaseInOut(0, 0, 1, 1));
     auto source = Recorded();
-    source->SetOptions(options).SetDisableOnPause(false).SetDisableOnHide(false).SetRotationMode(RotationModes::Fast);
+    source->SetOptions(options).SetDisableOnPause(false).SetDisableOnHide(false).SetRotationMode(
+        RotationModes::Fast);
 
     auto target = host.To<Host::Vector3>({}, {1, 1, 1}, 2.0f, {});
     auto& copied = source->CopyTo(*target);
     EXPECT_EQ(&copied, target.get());
-    for (Interpolable* t : {static_cast<Interpolable*>(source.get()), static_cast<Interpolable*>(target.get())}) {
+    for (Interpolable* t :
+         {static_cast<Interpolable*>(source.get()), static_cast<Interpolable*>(target.get())}) {
         EXPECT_EQ(t->StartDelay(), 0.5f);
         EXPECT_EQ(t->RepeatCount(), 3);
         EXPECT_EQ(t->RepeatInterval(), 0.25f);
@@ -576,13 +628,36 @@ TEST_F(InterpolationTest, NewEndsMustHaveExactlyTheTweensType) {
     EXPECT_EQ(tween->EndValue(), 3.0f);
 }
 
+template <class Tween, class Value>
+constexpr bool kTakesEnd = requires(Tween& t, Value v) {
+    t.SetNewEnd(v);
+};
+template <class Tween, class Value>
+constexpr bool kTakesStart = requires(Tween& t, Value v) {
+    t.SetNewStart(v);
+};
+
+TEST(InterpolationTypedEnds, RefuseValuesOfAnotherTypeInsteadOfConvertingThem) {
+    // Interpolation<int>::SetNewEnd(3.7) used to store 3.
+    EXPECT_FALSE((kTakesEnd<Interpolation<int>, double>));
+    EXPECT_FALSE((kTakesStart<Interpolation<int>, float>));
+    EXPECT_FALSE((kTakesEnd<Interpolation<float>, double>));
+    EXPECT_FALSE((kTakesEnd<Interpolation<float>, int>));
+    EXPECT_FALSE((kTakesStart<Interpolation<Host::Vector3>, Host::Vector2>));
+    EXPECT_TRUE((kTakesEnd<Interpolation<int>, int>));
+    EXPECT_TRUE((kTakesEnd<Interpolation<int>, const int&>));
+    EXPECT_TRUE((kTakesStart<Interpolation<Host::Vector3>, Host::Vector3>));
+    EXPECT_TRUE((kTakesEnd<Interpolation<int>, std::any>)) << "checked at run time";
+}
+
 TEST_F(InterpolationTest, CustomEaseNeedsACurveToStart) {
     EditorLogging logging;
     Host::LogCapture capture;
     auto tween = Recorded();
     auto counts = Count(*tween);
     tween->SetEase(EaseTypes::Custom).Start();
-    EXPECT_TRUE(capture.Contains(Host::LogLevel::Error, "Animation Curve cannot be null for EaseType.Custom."));
+    EXPECT_TRUE(
+        capture.Contains(Host::LogLevel::Error, "Animation Curve cannot be null for EaseType.Custom."));
     EXPECT_FALSE(tween->IsStarted());
     EXPECT_EQ(host.started, 0);
     Frames(3);
@@ -688,11 +763,13 @@ TYPED_TEST(EveryValueType, EndsOnTheEaseOfItsEndValueAfterRunningThrough) {
     tween->SetEase(EaseTypes::QuadInOut).Start();
     this->engine.StepUntil([&] { return tween->IsTerminated(); }, 0.25f, 20);
     ASSERT_EQ(seen.size(), 4u);
-    const TypeParam expected = Easing::Ease<TypeParam>(EaseTypes::QuadInOut, Ends<TypeParam>::From(),
-                                                       Ends<TypeParam>::To(), 1.0f, nullptr, RotationModes::Around360);
+    const TypeParam expected =
+        Easing::Ease<TypeParam>(EaseTypes::QuadInOut, Ends<TypeParam>::From(), Ends<TypeParam>::To(), 1.0f,
+                                nullptr, RotationModes::Around360);
     EXPECT_TRUE(seen.back() == expected);
-    const TypeParam middle = Easing::Ease<TypeParam>(EaseTypes::QuadInOut, Ends<TypeParam>::From(),
-                                                     Ends<TypeParam>::To(), 0.5f, nullptr, RotationModes::Around360);
+    const TypeParam middle =
+        Easing::Ease<TypeParam>(EaseTypes::QuadInOut, Ends<TypeParam>::From(), Ends<TypeParam>::To(), 0.5f,
+                                nullptr, RotationModes::Around360);
     EXPECT_TRUE(seen[1] == middle);
 }
 
