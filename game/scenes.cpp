@@ -11,6 +11,7 @@
 
 #include "animation/notification_content.h"
 #include "animation/quick_notification_manager.h"
+#include "animation/sequencer.h"
 #include "game/controller.h"
 #include "game/r.h"
 #include "game/r2.h"
@@ -115,7 +116,13 @@ public:
         Controller* c = controller.Get();
         if (!c) return;
         const bool paused = c->IsPaused();
-        if (Host::GameObject* p = panel.Get()) p->SetActive(paused);
+        if (View* v = view.Get()) {
+            if (paused) {
+                if (auto* s = v->pauseUI.Get()) s->PlaySequenceWithName("Open");
+            } else if (auto* s = v->pauseUI.Get(); s && s->IsActiveAndEnabled()) {
+                s->PlaySequenceWithName("Close");
+            }
+        }
         if (Host::Button* b = pauseButton.Get()) b->GetGameObject()->SetActive(!paused);
         if (Host::Button* b = resumeButton.Get()) b->SetEnabled(paused);
     }
@@ -135,6 +142,39 @@ Host::RectTransform* MakeBoardPanel(Host::Transform* canvas, const std::string& 
     AddImage(board, R::sprite::WoodUI0());
     panelOut = panel->GetGameObject();
     return board;
+}
+
+// "Open": the dimmed panel fades in while its board springs up from 60 %; "Close": the reverse,
+// quicker, and the panel hides at the end.
+OrvaneEngine::Interpolations::Sequencer* AddPanelSequences(Host::GameObject* panel) {
+    using namespace OrvaneEngine::Interpolations;
+    auto* sequencer = panel->AddComponent<Sequencer>();
+    Host::Transform* board = panel->GetTransform()->Find("Board");
+    struct Step {
+        const char* name;
+        float duration;
+        bool hideAtEnd;
+        float alphaFrom, alphaTo;
+        float scaleFrom, scaleTo;
+        EaseTypes ease;
+    };
+    for (const Step& step : {Step{"Open", 0.35f, false, 0, 1, 0.6f, 1, EaseTypes::BackOut},
+                             Step{"Close", 0.2f, true, 1, 0, 1, 0.8f, EaseTypes::QuadIn}}) {
+        AnimSequence& sequence = sequencer->AddSequence(step.name, step.duration, step.hideAtEnd);
+        Anim& fade = sequence.AddAnimation(AnimationTypes::Fade);
+        fade.SetAnimatableComponent(AnimatableComponents::CanvasGroup);
+        fade.SetFloatValue({step.alphaFrom, step.alphaTo});
+        fade.time = {0, step.duration * 0.8f};
+        if (board) {
+            Anim& grow = sequence.AddAnimation(AnimationTypes::Scale);
+            grow.SetTransform(board);
+            grow.SetVector3Value({Host::Vector3(step.scaleFrom, step.scaleFrom, 1),
+                                  Host::Vector3(step.scaleTo, step.scaleTo, 1)});
+            grow.SetEase(step.ease);
+            grow.time = {0, step.duration};
+        }
+    }
+    return sequencer;
 }
 
 void BuildPlayScene(GameModes mode) {
@@ -227,12 +267,8 @@ void BuildPlayScene(GameModes mode) {
     Host::Button* toMenu =
         MakeButton(endBoard, "MenuButton", {0.5f, 0}, {0, 84}, {400, 96}, R::sprite::WoodUI2(), "MENU", 36);
 
-#if TAVREL_HAS_SEQUENCER
-    // FIXME: the panels' "Open" and "Close" sequences are set up once the sequencer is wired in.
-#else
-    view->endGameUI = Host::Ref<Host::GameObject>(endPanel);
-    view->pauseUI = Host::Ref<Host::GameObject>(pausePanel);
-#endif
+    view->endGameUI = PanelRef(AddPanelSequences(endPanel));
+    view->pauseUI = PanelRef(AddPanelSequences(pausePanel));
     pausePanel->SetActive(false);
     endPanel->SetActive(false);
 

@@ -181,6 +181,7 @@ TEST(GameRun, PauseStopsTheClockAndResumeRestoresTheScaleItHad) {
     EXPECT_FALSE(GameSession::Controller()->IsPaused());
     EXPECT_TRUE(GameSession::Controller()->IsPlaying());
     EXPECT_EQ(Host::Time::TimeScale(), 0.5f);
+    game.Step(15);  // the panel's closing sequence
     EXPECT_FALSE(PanelOpen("PausePanel"));
 }
 
@@ -211,6 +212,7 @@ TEST(GameRun, PlayAgainStartsACleanRun) {
     EndWithBombAfterScoring(game, 12);
     ASSERT_TRUE(PanelOpen("EndPanel"));
     game.Click(Find("PlayAgainButton")->GetComponent<Host::Button>());
+    game.Step(15);  // the panel's closing sequence
     EXPECT_FALSE(PanelOpen("EndPanel"));
     EXPECT_TRUE(GameSession::Controller()->IsPlaying());
     EXPECT_EQ(GameSession::Model()->Score(), 0);
