@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "game/content/content.h"
+#include "game/localized_texts.h"
 #include "game/tavrel_game.h"
 #include "host/audio/audio_system.h"
 #include "host/audio/headless_mixer.h"
@@ -104,6 +105,7 @@ int GameRun::Execute() {
     Host::Application::SetTargetFrameRate(kFrameRate);
     Host::AudioSystem& audio = engine.GetOrAddSystem<Host::AudioSystem>();
     Tavrel::Content::RegisterAll();
+    Tavrel::RegisterLocalization();
     Tavrel::SetAutoPlay(line_.autoplay);
     Tavrel::RegisterScenes();
     const char* scene = !line_.mode                                ? Tavrel::Scenes::kMenu
