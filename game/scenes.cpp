@@ -20,7 +20,6 @@
 #include "game/ui_kit.h"
 #include "host/core/transform.h"
 #include "host/host.h"
-#include "host/input/input.h"
 #include "host/physics/layer_mask.h"
 #include "host/platform/application.h"
 #include "host/render/camera.h"
@@ -34,6 +33,8 @@
 #include "host/ui/text.h"
 #include "host/ui/toggle.h"
 #include "resources/release_database.h"
+#include "services/back_button_manager.h"
+#include "services/input_manager.h"
 #include "services/orvane.h"
 #include "services/sound_manager.h"
 
@@ -94,14 +95,6 @@ void MakeBackground(std::shared_ptr<Host::Sprite> sprite) {
     shade->SetSprite(R::sprite::VignetteReg());
     shade->SetSortingOrder(-99);
 }
-
-// Leaves a play scene for the menu on the back key (Escape), through the façade's delayed load.
-class BackToMenu : public Host::Behaviour {
-protected:
-    void Update() override {
-        if (Host::Input::GetKeyDown(Host::KeyCode::Escape)) Orvane::LoadLevelAfterDelay(Scenes::kMenu, 0.1f);
-    }
-};
 
 // Opens the pause screen when the controller pauses and closes it when it resumes.
 class PauseScreen : public Host::Behaviour {
@@ -284,7 +277,6 @@ void BuildPlayScene(GameModes mode) {
          {R::gameobject::WoodA(), R::gameobject::WoodB(), R::gameobject::WoodC(), R::gameobject::WoodD(),
           R::gameobject::WoodE(), R::gameobject::GoldenWood()})
         if (prefab) controller->prefabs.emplace_back(prefab);
-    controllerObject->AddComponent<BackToMenu>();
     auto* pauseScreen = controllerObject->AddComponent<PauseScreen>();
     pauseScreen->controller = Host::Ref<Controller>(controller);
     pauseScreen->view = Host::Ref<View>(view);
@@ -292,6 +284,19 @@ void BuildPlayScene(GameModes mode) {
     pauseScreen->pauseButton = Host::Ref<Host::Button>(pause);
     pauseScreen->resumeButton = Host::Ref<Host::Button>(resume);
     controllerObject->SetActive(true);
+
+    // The back key leaves the run for the menu at the first press; the count starts afresh, so the
+    // menu's own second-press rule is not satisfied by the press that left the run.
+    OrvaneEngine::BackButtonManager::SetAction([] {
+        if (auto* back = OrvaneEngine::BackButtonManager::Instance()) back->backClickCount = 0;
+        Orvane::LoadLevelAfterDelay(Scenes::kMenu, 0);
+    });
+    // Gestures count only while a run plays. The manager outlives scenes: subscribe it once.
+    OrvaneEngine::InputManager* input = OrvaneEngine::InputManager::Instance();
+    Controller::onGameStartCallback.Remove(input, &OrvaneEngine::InputManager::OnGameStarted);
+    Controller::onGameEndCallback.Remove(input, &OrvaneEngine::InputManager::OnGameEnded);
+    Controller::onGameStartCallback.Add(input, &OrvaneEngine::InputManager::OnGameStarted);
+    Controller::onGameEndCallback.Add(input, &OrvaneEngine::InputManager::OnGameEnded);
 
     Host::Ref<Controller> ref(controller);
     pause->OnClick().Add([ref] {
@@ -376,6 +381,9 @@ void BuildMenu() {
     Host::Button* quit =
         MakeButton(root, "QuitButton", {0.5f, 0}, {200, 150}, {110, 110}, R::sprite::WoodUI13());
     quit->OnClick().Add([] { Host::Application::Quit(); });
+
+    // The back key asks for a second press, then quits.
+    OrvaneEngine::BackButtonManager::SetActionExit("");
 
     if (SoundManager::MusicCount() == 0)
         if (auto track = R::audioclip::BackgroundMusic()) SoundManager::AddMusic(track);

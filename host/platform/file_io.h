@@ -12,7 +12,9 @@ namespace Host {
 
 // Replaces `path` with `content` so that a crash leaves either the old or the new file whole: writes the
 // sibling "<path>.tmp", flushes it to the disk, renames it over `path`, then flushes the folder entry.
-// On failure answers false with a message in `error`, and `path` is untouched.
+// On failure answers false with a message in `error`, and `path` is untouched. An existing `path` that
+// is not a regular file (a device, a pipe) is written in place instead, so that its node stays (a
+// full device answers ENOSPC); a folder is refused.
 [[nodiscard]] bool WriteFileAtomically(const std::string& path, const std::string& content,
                                        std::string& error);
 
