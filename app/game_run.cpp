@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "game/content/content.h"
+#include "game/localized_texts.h"
 #include "game/model.h"
 #include "game/tavrel_game.h"
 #include "host/audio/audio_system.h"
@@ -139,6 +140,7 @@ int GameRun::Execute() {
     Host::Application::SetTargetFrameRate(kFrameRate);
     Host::AudioSystem& audio = engine.GetOrAddSystem<Host::AudioSystem>();
     Tavrel::Content::RegisterAll();
+    Tavrel::RegisterLocalization();
     Tavrel::SetAutoPlay(line_.autoplay);
     Tavrel::RegisterScenes();
     const char* scene = !line_.mode                                ? Tavrel::Scenes::kMenu
