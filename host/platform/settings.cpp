@@ -6,8 +6,6 @@
 
 #include "host/platform/settings.h"
 
-#include <unistd.h>
-
 #include <bit>
 #include <cerrno>
 #include <cfloat>
@@ -176,20 +174,13 @@ std::string ReadDocument(const nlohmann::json& doc, Store& out) {
 
 // Moves a damaged file out of the way without overwriting an earlier damaged copy.
 void SetAside(const std::string& path, const std::string& reason, SettingsContext& ctx) {
-    std::string aside = path + ".damaged";
-    for (int n = 1; ::access(aside.c_str(), F_OK) == 0; ++n) {
-        if (n > 1000) {
-            aside.clear();
-            break;
-        }
-        aside = path + ".damaged." + std::to_string(n);
-    }
-    if (!aside.empty() && std::rename(path.c_str(), aside.c_str()) == 0) {
+    std::string why;
+    const std::string aside = KeepAside(path, ".damaged", why);
+    if (!aside.empty()) {
         Log::Error("Settings: " + path + " is damaged (" + reason + "); kept it as " + aside +
                    " and started with empty settings.");
         return;
     }
-    const std::string why = aside.empty() ? std::string("too many damaged copies") : std::strerror(errno);
     Log::Error("Settings: " + path + " is damaged (" + reason + ") and could not be moved aside (" + why +
                "); started with empty settings and will not overwrite the file.");
     ctx.saveRefusal = path + " is damaged and could not be moved aside";
@@ -205,8 +196,12 @@ void LoadFrom(const std::string& folder, SettingsContext& ctx) {
     const std::string path = FileIn(folder);
     std::string content;
     int errorNumber = 0;
-    if (!ReadWholeFile(path, content, errorNumber)) {
+    if (!ReadWholeFile(path, content, errorNumber, Settings::kMaxFileBytes)) {
         if (errorNumber == ENOENT) return;  // a first run
+        if (errorNumber == EFBIG) {
+            SetAside(path, "more than " + std::to_string(Settings::kMaxFileBytes) + " bytes", ctx);
+            return;
+        }
         Log::Error("Settings: cannot read " + path + " (" + std::strerror(errorNumber) +
                    "); started with empty settings and will not overwrite the file.");
         ctx.saveRefusal = path + " exists but cannot be read";
