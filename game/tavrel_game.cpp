@@ -1,5 +1,7 @@
 #include "game/tavrel_game.h"
 
+#include "game/run_summary_internal.h"
+
 namespace Tavrel {
 
 namespace {
@@ -26,6 +28,10 @@ const char* ModeName(GameModes mode) noexcept {
 }
 
 const RunSummary& CurrentRun() noexcept {
+    return gRun;
+}
+
+RunSummary& detail::MutableRun() noexcept {
     return gRun;
 }
 

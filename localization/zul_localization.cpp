@@ -161,7 +161,9 @@ std::shared_ptr<Host::Sprite> ZULLocalization::GetSprite(std::string_view name) 
 }
 
 void ZULLocalization::LoadNextLevel() {
-    const ZULLocalization* self = Loaded();
+    // The service already known is used as it is: loading it again would make the default language
+    // current when a flag has just asked for a language missing from the tables.
+    const ZULLocalization* self = InstanceReference.Get() ? InstanceReference.Get() : Loaded();
     if (!self || self->m_nextScene.empty()) {
         Debugger::Log(kNoSceneMessage, Context());
         return;

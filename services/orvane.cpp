@@ -46,12 +46,17 @@ public:
     void After(float delay, std::function<void()> action) override { Orvane::After(delay, std::move(action)); }
     Host::RoutineHandle StartRoutine(Host::Routine routine) override { return Orvane::DOCoroutine(std::move(routine)); }
     [[nodiscard]] float EditorDeltaTime() const override { return Orvane::EditorDeltaTime(); }
+    [[nodiscard]] Interpolations::InterpolationManager* Pools() override { return Orvane::Pools(); }
 };
 
 FacadeHost gFacadeHost;
-// Registered as soon as the façade is linked in: tweens made before the first façade call can start.
-[[maybe_unused]] const bool gFacadeHostRegistered = (InterpolationHost::SetCurrent(&gFacadeHost), true);
 }  // namespace
+
+// Explicit, not a static initializer: a static library's initializer runs only when the linker happens
+// to pull its object file in. Every entry point that makes or starts tweens calls it.
+void Orvane::RegisterTweenHost() noexcept {
+    if (InterpolationHost::Current() != &gFacadeHost) InterpolationHost::SetCurrent(&gFacadeHost);
+}
 
 // ---------------------------------------------------------------------------------------------
 // [SECTION] Start-up and state
@@ -71,7 +76,7 @@ void Orvane::StartEngine() {
         object->SetName(std::string("<---[Orvane Engine] version ") + Version + "--->");
     mIsPaused = false;
     mIsStarted = true;
-    InterpolationHost::SetCurrent(&gFacadeHost);
+    RegisterTweenHost();
 }
 
 Orvane* Orvane::Self() {
@@ -79,6 +84,11 @@ Orvane* Orvane::Self() {
     Orvane* self = Instance();
     sSelf = self;
     return self;
+}
+
+Interpolations::InterpolationManager* Orvane::Pools() {
+    Orvane* self = Self();
+    return self ? self->mInterpolationManager.get() : nullptr;
 }
 
 void Orvane::ClearInstance() {
@@ -417,7 +427,7 @@ void Orvane::ResetClassState() {
     EditorRunner().StopAll();
     EditorRunner().GetClock() = {};
     SetEditorClock(0.0f, 0.0);
-    InterpolationHost::SetCurrent(&gFacadeHost);
+    RegisterTweenHost();
 }
 
 }  // namespace OrvaneEngine

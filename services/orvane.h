@@ -36,6 +36,7 @@
 #include "host/platform/application.h"
 #include "tween/interpolation.h"
 #include "tween/interpolation_manager.h"
+#include "tween/make_interpolation.h"
 #include "utils/debugger.h"
 #include "utils/singleton.h"
 
@@ -133,10 +134,16 @@ public:
     static void StartInterpolation(Interpolations::Interpolable& interpolation);
     // Engine-internal (called by Interpolable::Terminate): back to its pool unless cached.
     static void RecycleInterpolation(Interpolations::Interpolable& interpolation);
+    // Makes the façade the tween engine's host (InterpolationHost). Start-up and To do it; call it
+    // before starting tweens or sequences that were made without the façade.
+    static void RegisterTweenHost() noexcept;
     // The manager of this instance (null before start-up).
     [[nodiscard]] Interpolations::InterpolationManager* GetInterpolationManager() const noexcept {
         return mInterpolationManager.get();
     }
+    // Engine-internal: the manager of the instance (found or created), where To takes tweens from while
+    // the game runs.
+    [[nodiscard]] static Interpolations::InterpolationManager* Pools();
 
     // -----------------------------------------------------------------------------------------
     // [Utilities]
@@ -212,14 +219,9 @@ template <class T>
 Interpolations::InterpolationPtr<T> Orvane::To(T startValue, T endValue, float duration,
                                                typename Interpolations::Interpolation<T>::Setter setter) {
     Interpolations::RequireInterpolatable(Interpolations::ValueTypeOf<T>());
-    if (Host::Application::IsPlaying()) {
-        Orvane* self = Self();
-        if (self && self->mInterpolationManager)
-            return self->mInterpolationManager->Pop<T>(std::move(startValue), std::move(endValue), duration,
-                                                       std::move(setter));
-    }
-    return Interpolations::Interpolation<T>::Create(std::move(startValue), std::move(endValue), duration,
-                                                    std::move(setter));
+    RegisterTweenHost();
+    return Interpolations::MakeInterpolation<T>(std::move(startValue), std::move(endValue), duration,
+                                                std::move(setter));
 }
 
 template <class T>

@@ -309,12 +309,20 @@ RectOffsetRef Easing::Get(EaseTypes type, const RectOffsetRef& from, const RectO
 
 namespace {
 
+// The blend by a curve's factor (already clamped to 0..1). A factor of 1 answers `to` itself: in float,
+// from + (to - from) * 1 can miss it by an ulp (0.7 -> 0.1 gives 0.100000024), and a custom tween must
+// end on its end value as every other kind does.
+template <class T, class Lerp>
+T ByFactor(const T& from, const T& to, float k, Lerp lerp) {
+    return k >= 1.0f ? to : lerp(from, to, k);
+}
+
 // The shared shape of every Ease but the scalar ones: Get unless Custom; the clamped blend by the
 // curve's factor when Custom has a curve; the Linear Get when it has none.
 template <class T, class Lerp>
 T EaseBy(EaseTypes type, const T& from, const T& to, float time, const Host::AnimationCurve* motion, Lerp lerp) {
     if (type != EaseTypes::Custom) return Easing::Get(type, from, to, time);
-    if (motion) return lerp(from, to, Factor(*motion, time));
+    if (motion) return ByFactor(from, to, Factor(*motion, time), lerp);
     return Easing::Get(EaseTypes::Linear, from, to, time);
 }
 
@@ -322,7 +330,7 @@ T EaseBy(EaseTypes type, const T& from, const T& to, float time, const Host::Ani
 
 float Easing::Ease(EaseTypes type, float from, float to, float time, const Host::AnimationCurve* motion) noexcept {
     if (type != EaseTypes::Custom) return Get(type, from, to, time);
-    if (motion) return Host::Mathf::Lerp(from, to, Factor(*motion, time));
+    if (motion) return ByFactor(from, to, Factor(*motion, time), &Host::Mathf::Lerp);
     return to;
 }
 
@@ -349,7 +357,7 @@ Host::Vector4 Easing::Ease(EaseTypes type, Host::Vector4 from, Host::Vector4 to,
 Host::Quaternion Easing::Ease(EaseTypes type, Host::Quaternion from, Host::Quaternion to, float time,
                               const Host::AnimationCurve* motion, RotationModes mode) noexcept {
     if (type != EaseTypes::Custom) return Get(type, from, to, time, mode);
-    if (motion) return Host::Quaternion::Lerp(from, to, Factor(*motion, time));
+    if (motion) return ByFactor(from, to, Factor(*motion, time), &Host::Quaternion::Lerp);
     return Get(EaseTypes::Linear, from, to, time, mode);
 }
 
@@ -372,7 +380,10 @@ RectOffsetRef Easing::Ease(EaseTypes type, const RectOffsetRef& from, const Rect
     if (!motion) return Get(EaseTypes::Linear, from, to, time);
     if (!HasBothOffsets(from, to)) return from;
     const float k = Factor(*motion, time);
-    BlendOffsets(*from, *to, [k](float a, float b) { return Host::Mathf::Lerp(a, b, k); });
+    if (k >= 1.0f)
+        *from = *to;
+    else
+        BlendOffsets(*from, *to, [k](float a, float b) { return Host::Mathf::Lerp(a, b, k); });
     return from;
 }
 

@@ -218,6 +218,11 @@ public:
     // Copies repeat count, loop type, both disable flags, start delay, repeat interval, ease, curve and
     // rotation mode into `other`.
     void CopySettingsTo(Interpolable& other) const;
+    // A running sequence holds its members: a member that terminates meanwhile goes back to its pool
+    // only once every sequence holding it has let it go (the sequence starts it again on its next
+    // pass, and must not find it driven by somebody else by then).
+    void HoldForSequence() noexcept { ++mSequenceHolds; }
+    void ReleaseFromSequence();
 
 protected:
     Interpolable() noexcept = default;
@@ -260,7 +265,9 @@ protected:
     bool mIspaused = false;
     bool mIsStarted = false;
     bool mIsCached = false;
-    bool mInPool = false;  // sitting in its pool's stack of availables
+    bool mInPool = false;                 // sitting in its pool's stack of availables
+    bool mRecycleOnRelease = false;       // terminated while a sequence held it
+    std::uint32_t mSequenceHolds = 0;     // running sequences that list it
     std::uint32_t mDrivers = 0;           // driver routines running
     std::shared_ptr<Interpolable> mSelf;  // held while mDrivers > 0
     // Hot.

@@ -178,6 +178,7 @@ Interpolable& Interpolable::Start() {
     mIsTerminated = false;
     mIsPlaying = false;
     mIsStarted = true;
+    mRecycleOnRelease = false;
     InterpolationHost* host = InterpolationHost::Current();
     if (!host) {
         Host::Log::Error("An interpolation was started before the framework façade was set up; it will not run.");
@@ -197,9 +198,20 @@ Interpolable& Interpolable::Terminate() {
     mIsStarted = false;
     ++mRun;
     Fire(&Callbacks::terminate);
-    if (!mIsCached)
-        if (InterpolationHost* host = InterpolationHost::Current()) host->RecycleInterpolation(*this);
+    if (mIsCached) return *this;
+    if (mSequenceHolds > 0)
+        mRecycleOnRelease = true;
+    else if (InterpolationHost* host = InterpolationHost::Current())
+        host->RecycleInterpolation(*this);
     return *this;
+}
+
+void Interpolable::ReleaseFromSequence() {
+    if (mSequenceHolds == 0 || --mSequenceHolds > 0 || !mRecycleOnRelease) return;
+    mRecycleOnRelease = false;
+    // Started again since it terminated (by its caller): its next termination recycles it.
+    if (mIsStarted || mIsCached) return;
+    if (InterpolationHost* host = InterpolationHost::Current()) host->RecycleInterpolation(*this);
 }
 
 Interpolable& Interpolable::PauseFor(float time) {

@@ -75,6 +75,14 @@ public:
         mStartValue = std::move(value);
         return *this;
     }
+    // A value of another type is refused where it is written, not converted: SetNewEnd(3.7) on an int
+    // tween would otherwise store 3. (Through Interpolable, with std::any, the refusal is at run time.)
+    template <class U>
+    requires(!std::is_same_v<std::remove_cvref_t<U>, T> &&
+             !std::is_same_v<std::remove_cvref_t<U>, std::any>) Interpolation& SetNewEnd(U&&) = delete;
+    template <class U>
+    requires(!std::is_same_v<std::remove_cvref_t<U>, T> &&
+             !std::is_same_v<std::remove_cvref_t<U>, std::any>) Interpolation& SetNewStart(U&&) = delete;
     Interpolable& SetNewEnd(const std::any& value) override {
         if (value.type() != typeid(T)) detail::ThrowWrongValueType("SetNewEnd", Type(), value);
         mEndValue = std::any_cast<const T&>(value);
@@ -170,10 +178,11 @@ inline void Interpolation<T>::Interpolate(float time) {
 template <class T>
 inline void Interpolation<T>::Step(float& timer) {
     timer += FrameDelta() * mTimeScale;
-    const std::uint32_t run = mRun;
+    const std::uint32_t resets = mResets;
     Interpolate(timer / mDuration);
-    // A setter that ended the tween (and maybe let the pool hand it to someone else) ends the step.
-    if (mRun == run) FireUpdate();
+    // A setter that terminated the tween still gets this step's update callbacks; one whose terminate
+    // callbacks let the pool hand the tween to someone else does not (they are the new owner's now).
+    if (mResets == resets) FireUpdate();
 }
 
 template <class T>
@@ -195,18 +204,21 @@ Host::Routine Interpolation<T>::MakeDriver(bool editor) {
 template <class T>
 Host::Routine Interpolation<T>::Drive(Hold keep) {
     const std::uint32_t run = keep->mRun;
+    const std::uint32_t resets = keep->mResets;
     int loops = -1;  // -1 until the start delay is over
     for (;;) {
         // One wait site for the start delay and the repeat intervals keeps the frame small.
         co_await Host::WaitForSecondsRealtime(loops < 0 ? keep->mStartDelay : keep->mRepeatInterval);
-        // A stale run number means the tween was terminated (and maybe reused) while this driver
-        // waited: it ends quietly, as the terminated run has had its callbacks.
-        if (keep->mRun != run) co_return;
+        // The start callbacks run once the delay is over even when the tween was terminated during it;
+        // the termination is noticed after them. A tween that its pool has handed out again meanwhile
+        // has a new owner, whose callbacks these are not.
         if (loops < 0) {
             loops = 0;
-            keep->Fire(&Callbacks::start);
-            if (keep->mRun != run) co_return;
+            if (keep->mResets == resets) keep->Fire(&Callbacks::start);
         }
+        // A stale run number means the tween was terminated (and maybe reused): it ends quietly, as the
+        // terminated run has had its other callbacks.
+        if (keep->mRun != run) co_return;
         if (keep->mRepeatCount != -1 && loops > keep->mRepeatCount) {
             keep->Terminate();
             co_return;

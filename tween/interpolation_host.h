@@ -14,6 +14,7 @@
 namespace OrvaneEngine::Interpolations {
 
 class Interpolable;
+class InterpolationManager;
 
 class InterpolationHost {
 public:
@@ -37,6 +38,8 @@ public:
     virtual Host::RoutineHandle StartRoutine(Host::Routine routine) = 0;
     // The editor's frame time, for interpolations previewed outside play.
     [[nodiscard]] virtual float EditorDeltaTime() const = 0;
+    // The pools a running game takes its tweens from (MakeInterpolation); null makes unpooled ones.
+    [[nodiscard]] virtual InterpolationManager* Pools() { return nullptr; }
 
 protected:
     InterpolationHost() = default;

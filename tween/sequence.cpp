@@ -3,6 +3,7 @@
 #include "tween/sequence.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "host/core/log.h"
@@ -18,41 +19,79 @@ Sequence::Sequence(std::vector<InterpolablePtr> args) {
 
 // --- Members
 
-bool Sequence::InRange(int index, const char* operation) const {
-    if (index >= 0 && index < Count()) return true;
-    Utils::Debugger::LogError(std::string("Sequence.") + operation + ": index " + std::to_string(index) +
-                              " is out of range (the sequence has " + std::to_string(Count()) + " members).");
-    return false;
+void Sequence::RequireInRange(int index, const char* operation) const {
+    if (index >= 0 && index < Count()) return;
+    throw std::out_of_range(std::string("Sequence.") + operation + ": index " + std::to_string(index) +
+                            " is out of range (the sequence has " + std::to_string(Count()) + " members).");
 }
 
-void Sequence::Add(InterpolablePtr item) { interpolations.push_back(std::move(item)); }
+void Sequence::Hold(const InterpolablePtr& member) const noexcept {
+    if (member && running > 0) member->HoldForSequence();
+}
+
+void Sequence::Release(const InterpolablePtr& member) const {
+    if (member && running > 0) member->ReleaseFromSequence();
+}
+
+void Sequence::Add(InterpolablePtr item) {
+    Hold(item);
+    interpolations.push_back(std::move(item));
+}
 
 void Sequence::Remove(const InterpolablePtr& item) { toRemoves.push_back(item); }
 
 void Sequence::Remove(int index) {
-    if (InRange(index, "Remove")) toRemoves.push_back(interpolations[static_cast<size_t>(index)]);
+    RequireInRange(index, "Remove");
+    toRemoves.push_back(interpolations[static_cast<size_t>(index)]);
 }
 
 InterpolablePtr Sequence::GetAt(int index) const {
-    return InRange(index, "GetAt") ? interpolations[static_cast<size_t>(index)] : nullptr;
+    RequireInRange(index, "GetAt");
+    return interpolations[static_cast<size_t>(index)];
 }
 
 void Sequence::SetAt(int index, InterpolablePtr value) {
-    if (!InRange(index, "SetAt")) return;
-    if (value) interpolations[static_cast<size_t>(index)] = std::move(value);
-    else toRemoves.push_back(interpolations[static_cast<size_t>(index)]);
+    RequireInRange(index, "SetAt");
+    InterpolablePtr& slot = interpolations[static_cast<size_t>(index)];
+    if (!value) {
+        toRemoves.push_back(slot);
+        return;
+    }
+    Hold(value);
+    std::swap(slot, value);
+    Release(value);
 }
 
 void Sequence::Insert(int index, InterpolablePtr value) {
-    if (InRange(index, "Insert")) interpolations.insert(interpolations.begin() + index, std::move(value));
+    RequireInRange(index, "Insert");
+    Hold(value);
+    interpolations.insert(interpolations.begin() + index, std::move(value));
 }
 
 void Sequence::ApplyRemovals() {
     if (toRemoves.empty()) return;
-    std::erase_if(interpolations, [this](const InterpolablePtr& member) {
-        return std::find(toRemoves.begin(), toRemoves.end(), member) != toRemoves.end();
+    std::vector<InterpolablePtr> removed;
+    std::erase_if(interpolations, [&](InterpolablePtr& member) {
+        if (std::find(toRemoves.begin(), toRemoves.end(), member) == toRemoves.end()) return false;
+        removed.push_back(std::move(member));
+        return true;
     });
     toRemoves.clear();
+    for (const InterpolablePtr& member : removed) Release(member);
+}
+
+Sequence::Running::Running(Sequence& s) : s_(s) {
+    if (s_.running++ > 0) return;
+    for (const InterpolablePtr& member : s_.interpolations)
+        if (member) member->HoldForSequence();
+}
+
+Sequence::Running::~Running() {
+    if (--s_.running > 0) return;
+    // A copy: a member recycled here cannot run code, but keep the walk independent of the list anyway.
+    const std::vector<InterpolablePtr> members = s_.interpolations;
+    for (const InterpolablePtr& member : members)
+        if (member) member->ReleaseFromSequence();
 }
 
 // --- Settings and order
@@ -131,6 +170,8 @@ void Sequence::Start() {
 
 Host::Routine Sequence::Run(std::shared_ptr<Sequence> keep) {
     Sequence& s = *keep;
+    // Destroyed with the routine's frame, also when the façade stops it: the members are let go then.
+    const Running running(s);
     int passes = 0;
     co_await Host::WaitForSeconds(s.startDelay);
     s.startCallback.Invoke(s);

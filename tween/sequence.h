@@ -15,8 +15,12 @@
 // that is not cached goes back to its pool when it terminates and is started again on the next pass.
 //
 // The routine is hosted by the façade and keeps the sequence alive while it runs, so a sequence must
-// be owned by a std::shared_ptr (Create) to be started. Index operations out of range report an error
-// and change nothing.
+// be owned by a std::shared_ptr (Create) to be started. While it runs it holds its members: one that
+// terminates goes back to its pool only when the sequence ends or drops it, so a later pass never
+// starts a tween that the pool has meanwhile handed to somebody else.
+//
+// Index operations out of range throw std::out_of_range and change nothing:
+//   try { sequence->GetAt(i)->Start(); } catch (const std::out_of_range& e) { ... }
 
 #include <cstdint>
 #include <functional>
@@ -53,7 +57,7 @@ public:
     void Remove(const InterpolablePtr& item);
     // Marks the member at `index` for removal.
     void Remove(int index);
-    // The member at `index`; null (with an error) out of range.
+    // The member at `index`.
     [[nodiscard]] InterpolablePtr GetAt(int index) const;
     // Replaces the member at `index`; an empty value marks that member for removal instead.
     void SetAt(int index, InterpolablePtr value);
@@ -100,9 +104,24 @@ public:
     void Start();
 
 private:
+    // Held by each running routine: the members are held while any runs.
+    class Running {
+    public:
+        explicit Running(Sequence& s);
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+        ~Running();
+
+    private:
+        Sequence& s_;
+    };
+
     static Host::Routine Run(std::shared_ptr<Sequence> keep);
-    [[nodiscard]] bool InRange(int index, const char* operation) const;
+    // Throws std::out_of_range unless 0 <= index < Count().
+    void RequireInRange(int index, const char* operation) const;
     void ApplyRemovals();
+    void Hold(const InterpolablePtr& member) const noexcept;
+    void Release(const InterpolablePtr& member) const;
 
     std::vector<InterpolablePtr> interpolations;
     std::vector<InterpolablePtr> toRemoves;
@@ -112,6 +131,7 @@ private:
     LoopTypes loopType = LoopTypes::Restart;
     std::int32_t current = 0;
     bool terminated = false;
+    std::int32_t running = 0;  // routines running over this sequence
     Callback startCallback, updateCallback, completeCallback, finishCallback;
 };
 

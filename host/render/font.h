@@ -7,6 +7,18 @@
 //
 //   auto font = Host::Font::Default();                // DejaVu Sans
 //   Host::Vector2 size = font->MeasureText("Score\n12", 24);
+//
+// Every script. A line is cut into runs, each drawn by one face: this font wherever it has the glyph,
+// else the first of the fallback faces that has it (Noto Sans Devanagari, Bengali, Tamil and Thai,
+// then Noto Sans CJK for Chinese, Japanese and Korean; Debian's fonts-noto-core and fonts-noto-cjk).
+// Spaces, digits and punctuation stay in the run they follow when its face has them, so "स्कोर 12"
+// is one run. Each run is shaped by HarfBuzz (through SDL2_ttf) with its script set (ISO 15924: "Deva",
+// "Thai", ...) and left-to-right direction, which the Indic scripts need for their conjuncts and vowel
+// signs. Runs of one line share its baseline. A character that no face has is drawn as this font's
+// missing-glyph box; MissingGlyphs counts them.
+//
+// FIXME: the CJK face is the Japanese cut of Noto Sans CJK, so a few Chinese characters take their
+// Japanese forms; the face index for Simplified Chinese would need per-language font choice.
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +29,7 @@
 #include "host/math/vector2.h"
 
 struct _TTF_Font;
+struct SDL_Surface;
 
 namespace Host {
 
@@ -52,6 +65,25 @@ public:
     // The SDL2_ttf handle for one size (opened on first use and kept); null when the size is < 1.
     // For the renderer's rasteriser.
     [[nodiscard]] _TTF_Font* Handle(int fontSize) const;
+
+    // One piece of a line drawn by one face.
+    struct Run {
+        const Font* face = nullptr;
+        std::string text;
+        const char* script = "Zyyy";  // ISO 15924 tag of its first letter; "Zyyy" (common) without any
+    };
+    // The runs of one line (no line breaks inside), in order.
+    [[nodiscard]] std::vector<Run> Runs(std::string_view line) const;
+    // How many characters of the line no face can draw (each would show as a box).
+    [[nodiscard]] int MissingGlyphs(std::string_view line) const;
+    // Whether this face has a glyph for the code point.
+    [[nodiscard]] bool Provides(char32_t codePoint) const;
+    // One line rasterised in white on transparent (ARGB8888, blended edges), runs composed on one
+    // baseline; null for an empty line or a failure. The caller frees it with SDL_FreeSurface.
+    [[nodiscard]] SDL_Surface* RenderLine(std::string_view line, int fontSize) const;
+    // The faces tried after this one, loaded once for the process; missing files are reported once
+    // and skipped.
+    [[nodiscard]] static const std::vector<std::shared_ptr<Font>>& Fallbacks();
 
     // Font sizes are limited to this range (larger ones are drawn at the maximum).
     static constexpr int kMinSize = 1;

@@ -137,9 +137,7 @@ const SdlCanvas::CachedText* TextLine(SdlCanvas& canvas, const Font& font, int s
     key.append(line);
     auto it = canvas.texts.find(key);
     if (it == canvas.texts.end()) {
-        TTF_Font* handle = font.Handle(size);
-        if (!handle) return nullptr;
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(handle, line.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* surface = font.RenderLine(line, size);
         if (!surface) return nullptr;
         SdlCanvas::CachedText entry;
         entry.texture = SDL_CreateTextureFromSurface(canvas.renderer, surface);

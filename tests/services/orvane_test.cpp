@@ -20,6 +20,7 @@
 #include "host/platform/application.h"
 #include "host/platform/settings.h"
 #include "host/ui/button.h"
+#include "tween/interpolation_host.h"
 #include "tween/sequence.h"
 
 using namespace OrvaneEngine;
@@ -136,6 +137,26 @@ TEST_F(OrvaneTest, EditorPreviewRunsUnpooledCachedTweensOnTheEditorClock) {
     EXPECT_TRUE(tween->IsTerminated());
     EXPECT_EQ(values, (std::vector<float>{0.25f, 0.5f, 0.75f, 1.0f, 0.75f, 0.5f, 0.25f, 0.0f}));
     EXPECT_EQ(Host::GameObject::FindObjectOfType<Orvane>(), nullptr);
+}
+
+TEST_F(OrvaneTest, TweensFindTheFacadeWithoutAnyStaticRegistration) {
+    // As in a program whose linker never ran the façade's static initializers.
+    InterpolationHost::SetCurrent(nullptr);
+    Host::Application::SetMode(Host::ApplicationMode::EditorPreview);
+    std::vector<float> values;
+    auto tween = Orvane::To<float>(0.0f, 1.0f, 0.5f, [&](float v) { values.push_back(v); });
+    EXPECT_NE(InterpolationHost::Current(), nullptr);
+    tween->Start();
+    for (int i = 0; i < 4; ++i) Orvane::StepEditor(0.25f);
+    EXPECT_EQ(values, (std::vector<float>{0.5f, 1.0f}));
+
+    Host::Application::SetMode(Host::ApplicationMode::Player);
+    InterpolationHost::SetCurrent(nullptr);
+    auto played = Orvane::To<float>(0.0f, 1.0f, 0.5f, {});
+    EXPECT_NE(InterpolationHost::Current(), nullptr);
+    played->Start();
+    engine.StepUntil([&] { return played->IsTerminated(); }, 0.25f, 10);
+    EXPECT_TRUE(played->IsTerminated());
 }
 
 TEST_F(OrvaneTest, TerminatingAfterTheFacadeIsGoneCreatesNothing) {

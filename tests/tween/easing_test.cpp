@@ -11,6 +11,7 @@
 
 #include "common/editor_session.h"
 #include "host/core/log.h"
+#include "host/math/mathf.h"
 
 namespace {
 
@@ -287,6 +288,32 @@ TEST(Easing, CustomCurveFactorIsClampedToTheEndValues) {
     EXPECT_EQ(Easing::Ease(c, Rect(0, 0, 1, 1), Rect(4, 4, 2, 2), 0.5f, &curve), Rect(4, 4, 2, 2));
     const DoubleColor pair = Easing::Ease(c, DoubleColor::black(), DoubleColor::white(), 0.5f, &curve);
     EXPECT_EQ(pair, DoubleColor::white());
+}
+
+TEST(Easing, CustomCurveAtFactorOneEndsExactlyOnTheEndValue) {
+    // from + (to - from) * 1 misses these ends in float (0.7 -> 0.1 gives 0.100000024).
+    const AnimationCurve curve = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    const EaseTypes c = EaseTypes::Custom;
+    ASSERT_NE(Host::Mathf::Lerp(0.7f, 0.1f, 1.0f), 0.1f) << "the ends no longer show the fault";
+    const Quaternion q = Quaternion::Euler(10, 20, 30);
+    for (float t : {1.0f, 1.5f}) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(Easing::Ease(c, 0.7f, 0.1f, t, &curve), 0.1f);
+        EXPECT_EQ(Easing::Ease(c, Vector2(0.7f, 0.7f), Vector2(0.1f, 0.1f), t, &curve), Vector2(0.1f, 0.1f));
+        EXPECT_EQ(Easing::Ease(c, Vector3(0.7f, 0.7f, 0.7f), Vector3(0.1f, 0.2f, 0.1f), t, &curve),
+                  Vector3(0.1f, 0.2f, 0.1f));
+        EXPECT_EQ(
+            Easing::Ease(c, Vector4(0.7f, 0.7f, 0.7f, 0.7f), Vector4(0.1f, 0.1f, 0.1f, 0.1f), t, &curve),
+            Vector4(0.1f, 0.1f, 0.1f, 0.1f));
+        EXPECT_EQ(Easing::Ease(c, Color(0.7f, 0.7f, 0.7f, 0.7f), Color(0.1f, 0.1f, 0.1f, 0.1f), t, &curve),
+                  Color(0.1f, 0.1f, 0.1f, 0.1f));
+        EXPECT_EQ(Easing::Ease(c, Rect(0.7f, 0.7f, 0.7f, 0.7f), Rect(0.1f, 0.1f, 0.1f, 0.1f), t, &curve),
+                  Rect(0.1f, 0.1f, 0.1f, 0.1f));
+        const DoubleColor from(Color(0.7f, 0.7f, 0.7f, 0.7f), Color(0.7f, 0.7f, 0.7f, 0.7f));
+        const DoubleColor to(Color(0.1f, 0.1f, 0.1f, 0.1f), Color(0.1f, 0.1f, 0.1f, 0.1f));
+        EXPECT_EQ(Easing::Ease(c, from, to, t, &curve), to);
+        EXPECT_EQ(Easing::Ease(c, Quaternion::Identity(), q, t, &curve, RotationModes::Fast), q);
+    }
 }
 
 TEST(Easing, CustomCurveBlendsLinearlyByItsValue) {

@@ -331,6 +331,52 @@ TEST_F(InterpolationTest, TerminateEndsOnlyAStartedTweenAndOnlyOnce) {
     EXPECT_EQ(counts->complete, 0);
 }
 
+TEST_F(InterpolationTest, TerminationInsideAStepOrADelayKeepsTheCallbacksOfThatStep) {
+    // A setter that terminates its own tween: that step's update callbacks still run.
+    InterpolationPtr<float> self;
+    int calls = 0;
+    self = host.To<float>(0.0f, 1.0f, 1.0f, [&](float) {
+        if (++calls == 3) self->Terminate();
+    });
+    auto selfCounts = Count(*self);
+    self->Start();
+    Frames(6);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(selfCounts->update, 3);
+    EXPECT_EQ(selfCounts->terminate, 1);
+    EXPECT_EQ(selfCounts->complete, 0);
+
+    // Terminated during its start delay: the start callbacks run once the delay is over, then it ends.
+    auto delayed = Recorded();
+    auto delayedCounts = Count(*delayed);
+    delayed->SetCached().SetStartDelay(0.5f).Start();
+    Frames(10);
+    delayed->Terminate();
+    Frames(10);
+    EXPECT_EQ(delayedCounts->start, 0) << "not before the delay is over";
+    Frames(15);
+    EXPECT_EQ(delayedCounts->start, 1);
+    EXPECT_EQ(delayedCounts->update, 0);
+    EXPECT_EQ(delayedCounts->terminate, 1);
+    Frames(10);
+    EXPECT_EQ(delayedCounts->start, 1);
+
+    // Terminated during its delay and handed out again by the pool: the first driver's wake-up runs
+    // none of the new owner's callbacks.
+    auto first = Recorded();
+    first->SetStartDelay(0.5f).Start();
+    Frames(2);
+    first->Terminate();
+    auto second = host.To<float>(0.0f, 1.0f, 1.0f, {});
+    ASSERT_EQ(second, first);
+    auto secondCounts = Count(*second);
+    second->SetStartDelay(1.0f).Start();
+    Frames(40);
+    EXPECT_EQ(secondCounts->start, 0) << "its own delay is not over yet";
+    Frames(40);
+    EXPECT_EQ(secondCounts->start, 1);
+}
+
 TEST_F(InterpolationTest, TerminateCallbackMayDropTheLastReferenceToTheTween) {
     auto tween = Interpolation<float>::Create(0.0f, 1.0f, 1.0f, {});
     tween->SetCached();
@@ -574,6 +620,28 @@ TEST_F(InterpolationTest, NewEndsMustHaveExactlyTheTweensType) {
     EXPECT_THROW(handle.SetNewEnd(std::any()), std::invalid_argument);
     EXPECT_EQ(tween->StartValue(), 2.0f);
     EXPECT_EQ(tween->EndValue(), 3.0f);
+}
+
+template <class Tween, class Value>
+constexpr bool kTakesEnd = requires(Tween& t, Value v) {
+    t.SetNewEnd(v);
+};
+template <class Tween, class Value>
+constexpr bool kTakesStart = requires(Tween& t, Value v) {
+    t.SetNewStart(v);
+};
+
+TEST(InterpolationTypedEnds, RefuseValuesOfAnotherTypeInsteadOfConvertingThem) {
+    // Interpolation<int>::SetNewEnd(3.7) used to store 3.
+    EXPECT_FALSE((kTakesEnd<Interpolation<int>, double>));
+    EXPECT_FALSE((kTakesStart<Interpolation<int>, float>));
+    EXPECT_FALSE((kTakesEnd<Interpolation<float>, double>));
+    EXPECT_FALSE((kTakesEnd<Interpolation<float>, int>));
+    EXPECT_FALSE((kTakesStart<Interpolation<Host::Vector3>, Host::Vector2>));
+    EXPECT_TRUE((kTakesEnd<Interpolation<int>, int>));
+    EXPECT_TRUE((kTakesEnd<Interpolation<int>, const int&>));
+    EXPECT_TRUE((kTakesStart<Interpolation<Host::Vector3>, Host::Vector3>));
+    EXPECT_TRUE((kTakesEnd<Interpolation<int>, std::any>)) << "checked at run time";
 }
 
 TEST_F(InterpolationTest, CustomEaseNeedsACurveToStart) {

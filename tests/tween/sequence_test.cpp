@@ -8,6 +8,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -120,6 +122,42 @@ TEST_F(SequenceTest, RestartPassesReplayTheSameMembers) {
     RunOut();
     EXPECT_EQ(journal, (std::vector<std::string>{"A>", "A>", "A>"}));
     EXPECT_EQ(values["A"], (std::vector<float>{0.5f, 1.0f, 0.5f, 1.0f, 0.5f, 1.0f}));
+}
+
+TEST_F(SequenceTest, MembersStayOutOfTheirPoolUntilTheSequenceLetsThemGo) {
+    auto a = Member("A");
+    auto sequence = Sequence::Create({a});
+    auto counts = Count(*sequence);
+    sequence->SetRepeat(2, LoopTypes::Restart).SetRepeatInterval(1.0f).Start();
+    engine.StepUntil([&] { return a->IsTerminated(); }, kDt, 10);  // the repeat interval runs now
+    ASSERT_EQ(counts->complete, 1);
+
+    // A tween asked for between the passes must not be A, which the second pass starts again.
+    std::vector<uint64_t> frames;
+    auto other = host.To<float>(0.0f, 1.0f, 2.0f, [&](float) { frames.push_back(Host::Time::FrameCount()); });
+    EXPECT_NE(other, a);
+    other->Start();
+    RunOut(12);
+    EXPECT_EQ(journal, (std::vector<std::string>{"A>", "A>"}));
+    EXPECT_EQ(counts->finish, 1);
+    EXPECT_EQ(std::adjacent_find(frames.begin(), frames.end()), frames.end())
+        << "one driver, one value a frame";
+    EXPECT_EQ(values["A"], (std::vector<float>{0.5f, 1.0f, 0.5f, 1.0f}));
+
+    // Let go when the routine ends (a frame after the finish callback): back in its pool.
+    RunOut(2);
+    const auto& availables = host.manager.PoolOf<float>()->Availables();
+    EXPECT_NE(std::find(availables.begin(), availables.end(), a), availables.end());
+
+    // The same when the routine is stopped, and a member dropped from the list is let go at once.
+    auto b = Member("B");
+    auto c = Member("C");
+    auto stopped = Sequence::Create({b, c});
+    stopped->Start();
+    engine.StepUntil([&] { return b->IsTerminated(); }, kDt, 10);
+    EXPECT_EQ(std::find(availables.begin(), availables.end(), b), availables.end());
+    host.StopAll();
+    EXPECT_NE(std::find(availables.begin(), availables.end(), b), availables.end());
 }
 
 TEST_F(SequenceTest, EmptySequenceRunsEachPassAtOnce) {
@@ -285,8 +323,8 @@ TEST_F(SequenceTest, IndexOperationsOutOfRangeChangeNothing) {
         std::function<void()> call;
     };
     const Case cases[] = {
-        {"GetAt(-1)", [&] { EXPECT_EQ(sequence->GetAt(-1), nullptr); }},
-        {"GetAt(2)", [&] { EXPECT_EQ(sequence->GetAt(2), nullptr); }},
+        {"GetAt(-1)", [&] { (void)sequence->GetAt(-1); }},
+        {"GetAt(2)", [&] { (void)sequence->GetAt(2); }},
         {"SetAt(2)", [&] { sequence->SetAt(2, Member("X")); }},
         {"Insert(2), the end", [&] { sequence->Insert(2, Member("X")); }},
         {"Insert(-1)", [&] { sequence->Insert(-1, Member("X")); }},
@@ -295,9 +333,12 @@ TEST_F(SequenceTest, IndexOperationsOutOfRangeChangeNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         capture.Clear();
-        c.call();
-        EXPECT_EQ(capture.Count(Host::LogLevel::Error), 1);
-        EXPECT_TRUE(capture.Contains("out of range"));
+        try {
+            c.call();
+            ADD_FAILURE() << "no std::out_of_range";
+        } catch (const std::out_of_range& e) {
+            EXPECT_TRUE(std::string(e.what()).find("out of range") != std::string::npos) << e.what();
+        }
         EXPECT_EQ(sequence->Count(), 2);
         EXPECT_EQ(sequence->GetAt(0), a);
         EXPECT_EQ(sequence->GetAt(1), b);
@@ -338,6 +379,30 @@ TEST_F(SequenceTest, InsertSetAtAndOrderOperations) {
     Host::Random::SetSeed(7);
     again->Shuffle();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(again->GetAt(i), shuffled[static_cast<size_t>(i)]);
+
+    // Each step swaps member i with one drawn from i (included) to the count (excluded), from the
+    // host's generator; so the seed fixes the order, and over many seeds every member leads.
+    std::vector<InterpolablePtr> five{Member("P"), Member("Q"), Member("R"), Member("S"), Member("T")};
+    std::set<InterpolablePtr> leaders;
+    int unchanged = 0;
+    for (int seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(seed);
+        std::vector<InterpolablePtr> expected = five;
+        Host::Random::SetSeed(seed);
+        for (int i = 0; i < 5; ++i)
+            std::swap(expected[static_cast<size_t>(i)],
+                      expected[static_cast<size_t>(Host::Random::Range(i, 5))]);
+        auto shuffledFive = Sequence::Create(five);
+        Host::Random::SetSeed(seed);
+        shuffledFive->Shuffle();
+        std::vector<InterpolablePtr> got;
+        for (int i = 0; i < 5; ++i) got.push_back(shuffledFive->GetAt(i));
+        EXPECT_EQ(got, expected);
+        leaders.insert(got[0]);
+        unchanged += got == five ? 1 : 0;
+    }
+    EXPECT_EQ(leaders.size(), 5u);
+    EXPECT_LT(unchanged, 10) << "one order in 120";
 
     Host::LogCapture capture;
     auto empty = Sequence::Create();

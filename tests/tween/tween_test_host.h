@@ -57,6 +57,7 @@ public:
         return runner ? runner->StartRoutine(std::move(routine)) : Host::RoutineHandle{};
     }
     [[nodiscard]] float EditorDeltaTime() const override { return 0.0f; }
+    [[nodiscard]] OrvaneEngine::Interpolations::InterpolationManager* Pools() override { return &manager; }
 
     // What the façade's Clear does to running routines.
     void StopAll() {

@@ -1,0 +1,40 @@
+#pragma once
+// Content: every picture and sound the game names, made by code and put where the game finds them.
+//
+//   Host::Engine engine;
+//   Tavrel::Content::RegisterAll(&Tavrel::RegisterTemplates);   // before the first scene loads
+//   std::shared_ptr<Host::Sprite> bomb = R::sprite::Bomb();     // answers the drawn bomb
+//
+// RegisterAll draws the sprites (sprites.h) and synthesises the clips (sounds.h), registers them among
+// the host's resources under their catalogue names, lets `registerTemplates` (when given) build the
+// object templates that use them, and then makes the release catalogue "ZULResourcePrefab" from the
+// host's sprites, clips and templates, so every generated accessor of R answers from it. A template
+// the host lacks at that point is kept as a missing record and reported once in the host log.
+//
+// The pictures and sounds are made once per process and shared afterwards: a second RegisterAll
+// (a test, a restarted engine) registers the same assets again without drawing them anew. Object
+// templates belong to the engine, so RegisterAll needs a live engine, and needs to run again for a
+// new one.
+//
+// Main thread only.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Tavrel::Content {
+
+struct Registered {
+    int sprites = 0;
+    int clips = 0;
+    int templates = 0;  // templates of the catalogue the host held when the catalogue was made
+};
+
+Registered RegisterAll(const std::function<void()>& registerTemplates = {});
+
+// The catalogue's names of each kind, in catalogue order (split from the generated lists).
+[[nodiscard]] std::vector<std::string> SpriteNames();
+[[nodiscard]] std::vector<std::string> ClipNames();
+[[nodiscard]] std::vector<std::string> TemplateNames();
+
+}  // namespace Tavrel::Content
