@@ -36,8 +36,9 @@ std::string Serializer::XmlText(const pugi::xml_document& document) {
 }
 
 void Serializer::ParseXml(const std::string& bytes, const std::string& root, pugi::xml_document& document) {
-    const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default,
-                                                               pugi::encoding_utf8);
+    // A text of nothing but whitespace is a value too (the archive writes it as the element's only child).
+    const pugi::xml_parse_result parsed = document.load_buffer(
+        bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
     if (!parsed)
         throw SerializationError(std::string("not readable XML (") + parsed.description() + " at byte " +
                                  std::to_string(parsed.offset) + ")");
