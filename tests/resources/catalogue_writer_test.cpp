@@ -134,6 +134,18 @@ TEST(CatalogueWriter, NamesThatGiveNoValidMemberAreRefused) {
     keywordTag.tags = {"auto"};
     CatalogueLists badLocalized;
     badLocalized.localized["texts"] = {"a"};
+    // Words the C# rules let through that C++ reserves, and macros of the C++ library: either would
+    // make a catalogue that does not compile.
+    CatalogueLists keywordLayer;
+    keywordLayer.layers = {{"sizeof", 3}};
+    CatalogueLists macroLayer;
+    macroLayer.layers = {{"EOF", 3}};
+    CatalogueLists macroTag;
+    macroTag.tags = {"NULL"};
+    CatalogueLists keywordLocalized;
+    keywordLocalized.localized["strings"] = {"typedef"};
+    CatalogueLists macroLocalized;
+    macroLocalized.localized["audios"] = {"stdin"};
     const Case cases[] = {
         {"same member twice", resources(Res::AudioClip, {"combo-1", "combo_1"}),
          "which another name gives too"},
@@ -150,6 +162,17 @@ TEST(CatalogueWriter, NamesThatGiveNoValidMemberAreRefused) {
         {"unknown localized class", badLocalized, "'texts' is not one of its nested classes"},
         {"layer number", badLayer, "outside 0..31"},
         {"C++ word as tag", keywordTag, "reserved in the generated C++"},
+        {"delete as key", preferences("floats", {"delete"}), "reserved in the generated C++"},
+        {"sizeof as layer", keywordLayer, "reserved in the generated C++"},
+        {"typedef as localized key", keywordLocalized, "reserved in the generated C++"},
+        {"NULL as tag", macroTag, "is a macro name of the C++ library"},
+        {"EOF as layer", macroLayer, "is a macro name of the C++ library"},
+        {"errno as key", preferences("integers", {"errno"}), "is a macro name of the C++ library"},
+        {"assert as key", preferences("bools", {"assert"}), "is a macro name of the C++ library"},
+        {"SIZE_MAX as key", preferences("longs", {"SIZE_MAX"}), "is a macro name of the C++ library"},
+        {"stdin as localized key", macroLocalized, "is a macro name of the C++ library"},
+        {"a resource that becomes a macro", resources(Res::Sprite, {"EOF"}),
+         "is a macro name of the C++ library"},
     };
     for (const Case& c : cases) {
         TempFolder folder;
@@ -159,6 +182,22 @@ TEST(CatalogueWriter, NamesThatGiveNoValidMemberAreRefused) {
         EXPECT_NE(errors.front().find(c.error), std::string::npos) << c.label << ": " << errors.front();
         EXPECT_FALSE(folder.Exists("r.h") || folder.Exists("r2.h") || folder.Exists("r3.h")) << c.label;
     }
+}
+
+// The highest layer's mask is the sign bit: written as the int it is, not as 2147483648, which does
+// not fit an int and breaks a build with warnings as errors.
+TEST(CatalogueWriter, EveryLayerMaskIsAnIntLiteral) {
+    CatalogueLists lists;
+    lists.layers = {{"Default", 0}, {"Thirty", 30}, {"Top", 31}};
+    std::vector<std::string> errors;
+    const std::optional<std::string> text = CatalogueWriter::ResourceCatalogue(lists, errors);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_NE(text->find(Nested(
+                  "layers", {"inline constexpr std::string_view Names = \"Default,Thirty,Top\";",
+                             "inline constexpr int Default = 1;", "inline constexpr int Thirty = 1073741824;",
+                             "inline constexpr int Top = -2147483648;"})),
+              std::string::npos)
+        << *text;
 }
 
 TEST(CatalogueWriter, WriteAllWritesTheThreeFiles) {
