@@ -128,24 +128,23 @@ TEST(CatalogueWriter, NamesThatGiveNoValidMemberAreRefused) {
         lists.preferences[nested] = std::move(keys);
         return lists;
     };
-    CatalogueLists badLayer;
-    badLayer.layers = {{"Deep", 40}};
-    CatalogueLists keywordTag;
-    keywordTag.tags = {"auto"};
-    CatalogueLists badLocalized;
-    badLocalized.localized["texts"] = {"a"};
-    // Words the C# rules let through that C++ reserves, and macros of the C++ library: either would
-    // make a catalogue that does not compile.
-    CatalogueLists keywordLayer;
-    keywordLayer.layers = {{"sizeof", 3}};
-    CatalogueLists macroLayer;
-    macroLayer.layers = {{"EOF", 3}};
-    CatalogueLists macroTag;
-    macroTag.tags = {"NULL"};
-    CatalogueLists keywordLocalized;
-    keywordLocalized.localized["strings"] = {"typedef"};
-    CatalogueLists macroLocalized;
-    macroLocalized.localized["audios"] = {"stdin"};
+    const auto layer = [](const char* name, int number) {
+        CatalogueLists lists;
+        lists.layers = {{name, number}};
+        return lists;
+    };
+    const auto tag = [](const char* name) {
+        CatalogueLists lists;
+        lists.tags = {name};
+        return lists;
+    };
+    const auto localized = [](const char* nested, const char* key) {
+        CatalogueLists lists;
+        lists.localized[nested] = {key};
+        return lists;
+    };
+    // Among the cases: words the C# rules let through that C++ reserves, and macros of the C++
+    // library; either would make a catalogue that does not compile.
     const Case cases[] = {
         {"same member twice", resources(Res::AudioClip, {"combo-1", "combo_1"}),
          "which another name gives too"},
@@ -159,18 +158,18 @@ TEST(CatalogueWriter, NamesThatGiveNoValidMemberAreRefused) {
         {"verbatim key", preferences("bools", {"@on"}), "starts with '@'"},
         {"reserved identifier", preferences("bools", {"__on"}), "reserves for the implementation"},
         {"unknown preference class", preferences("ints", {"a"}), "'ints' is not one of its nested classes"},
-        {"unknown localized class", badLocalized, "'texts' is not one of its nested classes"},
-        {"layer number", badLayer, "outside 0..31"},
-        {"C++ word as tag", keywordTag, "reserved in the generated C++"},
+        {"unknown localized class", localized("texts", "a"), "'texts' is not one of its nested classes"},
+        {"layer number", layer("Deep", 40), "outside 0..31"},
+        {"C++ word as tag", tag("auto"), "reserved in the generated C++"},
         {"delete as key", preferences("floats", {"delete"}), "reserved in the generated C++"},
-        {"sizeof as layer", keywordLayer, "reserved in the generated C++"},
-        {"typedef as localized key", keywordLocalized, "reserved in the generated C++"},
-        {"NULL as tag", macroTag, "is a macro name of the C++ library"},
-        {"EOF as layer", macroLayer, "is a macro name of the C++ library"},
+        {"sizeof as layer", layer("sizeof", 3), "reserved in the generated C++"},
+        {"typedef as localized key", localized("strings", "typedef"), "reserved in the generated C++"},
+        {"NULL as tag", tag("NULL"), "is a macro name of the C++ library"},
+        {"EOF as layer", layer("EOF", 3), "is a macro name of the C++ library"},
         {"errno as key", preferences("integers", {"errno"}), "is a macro name of the C++ library"},
         {"assert as key", preferences("bools", {"assert"}), "is a macro name of the C++ library"},
         {"SIZE_MAX as key", preferences("longs", {"SIZE_MAX"}), "is a macro name of the C++ library"},
-        {"stdin as localized key", macroLocalized, "is a macro name of the C++ library"},
+        {"stdin as localized key", localized("audios", "stdin"), "is a macro name of the C++ library"},
         {"a resource that becomes a macro", resources(Res::Sprite, {"EOF"}),
          "is a macro name of the C++ library"},
     };
