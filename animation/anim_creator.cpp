@@ -6,6 +6,7 @@
 #include "host/math/quaternion.h"
 #include "host/render/mesh_renderer.h"
 #include "host/ui/rect_transform.h"
+#include "tween/shortcuts/transform_extensions.h"
 
 namespace OrvaneEngine::Interpolations {
 
@@ -19,9 +20,9 @@ void TranslationAnim::Create() {
     if (!anim.HasTransform()) return;
     const Vector3Value& v = anim.m_vector3Value;
     if (Host::RectTransform* rect = anim.RectTransform())
-        anim.interpolable = detail::MoveAnchor3D(*rect, v.starts, v.ends, anim.Duration());
+        anim.interpolable = Extensions::DOMoveAnchor3D(rect, v.starts, v.ends, anim.Duration());
     else
-        anim.interpolable = detail::MoveLocal(*anim.Transform(), v.starts, v.ends, anim.Duration());
+        anim.interpolable = Extensions::DOMoveLocal(anim.Transform(), v.starts, v.ends, anim.Duration());
 }
 
 void TranslationAnim::Reset() {
@@ -37,8 +38,8 @@ bool RotationAnim::IsValid() {
 void RotationAnim::Create() {
     if (!anim.HasTransform()) return;
     const Vector3Value& v = anim.m_vector3Value;
-    anim.interpolable = detail::RotateWorld(*anim.Transform(), Host::Quaternion::Euler(v.starts),
-                                            Host::Quaternion::Euler(v.ends), anim.Duration());
+    anim.interpolable = Extensions::DORotate(anim.Transform(), Host::Quaternion::Euler(v.starts),
+                                             Host::Quaternion::Euler(v.ends), anim.Duration());
 }
 
 void RotationAnim::Reset() {
@@ -55,7 +56,7 @@ void ScaleAnim::Create() {
     Host::Transform* target = anim.Transform();
     if (!target) return;
     anim.interpolable =
-        detail::ScaleLocal(*target, anim.m_vector3Value.starts, anim.m_vector3Value.ends, anim.Duration());
+        Extensions::DOScale(target, anim.m_vector3Value.starts, anim.m_vector3Value.ends, anim.Duration());
 }
 
 void ScaleAnim::Reset() {

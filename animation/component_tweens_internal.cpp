@@ -9,6 +9,8 @@
 #include "host/ui/rect_transform.h"
 #include "host/ui/text.h"
 #include "services/orvane.h"
+#include "tween/shortcuts/camera_extensions.h"
+#include "tween/shortcuts/canvas_group_extensions.h"
 
 namespace OrvaneEngine::Interpolations::detail {
 
@@ -34,8 +36,8 @@ InterpolablePtr BuildFade(C& target, float from, float to, float duration) {
 }
 
 template <class C>
-InterpolablePtr BuildColor(C& target, Host::Color from, Host::Color to, float duration, bool bound) {
-    return Build<Host::Color>(target, from, to, duration, bound,
+InterpolablePtr BuildColor(C& target, Host::Color from, Host::Color to, float duration) {
+    return Build<Host::Color>(target, from, to, duration, true,
                               [](C& c, Host::Color v) { SetColorOf(c, v); });
 }
 
@@ -48,31 +50,8 @@ void ReplaceAlpha(C& target, float alpha) {
 
 }  // namespace
 
-InterpolablePtr MoveAnchor3D(Host::RectTransform& target, Host::Vector3 from, Host::Vector3 to,
-                             float duration) {
-    return Build<Host::Vector3>(target, from, to, duration, true,
-                                [](Host::RectTransform& t, Host::Vector3 v) { t.SetAnchoredPosition3D(v); });
-}
-
-InterpolablePtr MoveLocal(Host::Transform& target, Host::Vector3 from, Host::Vector3 to, float duration) {
-    return Build<Host::Vector3>(target, from, to, duration, true,
-                                [](Host::Transform& t, Host::Vector3 v) { t.SetLocalPosition(v); });
-}
-
-InterpolablePtr RotateWorld(Host::Transform& target, Host::Quaternion from, Host::Quaternion to,
-                            float duration) {
-    return Build<Host::Quaternion>(target, from, to, duration, true,
-                                   [](Host::Transform& t, Host::Quaternion q) { t.SetRotation(q); });
-}
-
-InterpolablePtr ScaleLocal(Host::Transform& target, Host::Vector3 from, Host::Vector3 to, float duration) {
-    return Build<Host::Vector3>(target, from, to, duration, true,
-                                [](Host::Transform& t, Host::Vector3 v) { t.SetLocalScale(v); });
-}
-
 InterpolablePtr Fade(Host::CanvasGroup& target, float from, float to, float duration) {
-    SetAlpha(target, from);
-    return BuildFade(target, from, to, duration);
+    return Extensions::DOFade(&target, from, to, duration);
 }
 InterpolablePtr Fade(Host::Text& target, float from, float to, float duration) {
     return BuildFade(target, from, to, duration);
@@ -85,16 +64,16 @@ InterpolablePtr Fade(Host::SpriteRenderer& target, float from, float to, float d
 }
 
 InterpolablePtr Colorize(Host::Camera& target, Host::Color from, Host::Color to, float duration) {
-    return BuildColor(target, from, to, duration, false);
+    return Extensions::DOColor(&target, from, to, duration);
 }
 InterpolablePtr Colorize(Host::Text& target, Host::Color from, Host::Color to, float duration) {
-    return BuildColor(target, from, to, duration, true);
+    return BuildColor(target, from, to, duration);
 }
 InterpolablePtr Colorize(Host::Image& target, Host::Color from, Host::Color to, float duration) {
-    return BuildColor(target, from, to, duration, true);
+    return BuildColor(target, from, to, duration);
 }
 InterpolablePtr Colorize(Host::SpriteRenderer& target, Host::Color from, Host::Color to, float duration) {
-    return BuildColor(target, from, to, duration, true);
+    return BuildColor(target, from, to, duration);
 }
 InterpolablePtr Colorize(const std::shared_ptr<Host::Material>& target, Host::Color from, Host::Color to,
                          float duration) {

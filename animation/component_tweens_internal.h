@@ -1,18 +1,17 @@
 #pragma once
-// The component tweens the animation records and the method components build: each answers a pooled,
-// not started tween from Orvane::To whose setter writes one property of one component, bound to the
-// component's object where the property belongs to it (the tween then ends with the object and holds
-// while it is hidden). The setters hold the component weakly and write nothing once it is gone.
+// The alpha and colour tweens of the animation records and the method components, one overload per
+// component kind so that generic code picks the right one: each answers a pooled, not started tween
+// whose setter writes one property of one component, bound to the component's object where the
+// property belongs to it (the tween then ends with the object and holds while it is hidden). The
+// setters hold the component weakly and write nothing once it is gone. The group and camera forms are
+// the tween layer's shortcuts.
 //
-// FIXME: these are the component shortcuts of the tween layer under other names; once the tween layer
-// offers them, the callers use those and this file goes.
+// FIXME: the text, image, sprite and material forms are the tween layer's shortcuts of those
+// components under other names; once the tween layer offers them, these forward to them as well.
 
 #include <memory>
 
 #include "host/math/color.h"
-#include "host/math/quaternion.h"
-#include "host/math/vector2.h"
-#include "host/math/vector3.h"
 #include "tween/interpolable.h"
 
 namespace Host {
@@ -27,15 +26,6 @@ class Transform;
 }  // namespace Host
 
 namespace OrvaneEngine::Interpolations::detail {
-
-[[nodiscard]] InterpolablePtr MoveAnchor3D(Host::RectTransform& target, Host::Vector3 from, Host::Vector3 to,
-                                           float duration);
-[[nodiscard]] InterpolablePtr MoveLocal(Host::Transform& target, Host::Vector3 from, Host::Vector3 to,
-                                        float duration);
-[[nodiscard]] InterpolablePtr RotateWorld(Host::Transform& target, Host::Quaternion from, Host::Quaternion to,
-                                          float duration);
-[[nodiscard]] InterpolablePtr ScaleLocal(Host::Transform& target, Host::Vector3 from, Host::Vector3 to,
-                                         float duration);
 
 // Alpha: the group's opacity (written at once to `from`), or the colour's alpha with red, green and
 // blue as they are at each step.

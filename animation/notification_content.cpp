@@ -3,10 +3,12 @@
 #include <string>
 
 #include "animation/quick_notification.h"
+#include "animation/screen_fader.h"
 #include "host/platform/resources.h"
 #include "host/render/font.h"
 #include "host/render/text_alignment.h"
 #include "host/ui/canvas_group.h"
+#include "host/ui/image.h"
 #include "host/ui/outline.h"
 #include "host/ui/rect_transform.h"
 #include "host/ui/text.h"
@@ -49,14 +51,45 @@ Host::GameObject* BuildNotificationTemplate() {
     return look;
 }
 
+void StretchOverParent(Host::RectTransform* rect) {
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({1.0f, 1.0f});
+    rect->SetSizeDelta({0.0f, 0.0f});
+    rect->SetAnchoredPosition({0.0f, 0.0f});
+}
+
+Host::GameObject* BuildScreenFaderTemplate() {
+    Host::GameObject* root = Host::GameObject::CreateTemplate(kScreenFaderTemplateName);
+    StretchOverParent(root->AddComponent<Host::RectTransform>());
+    Host::GameObject* coverObject = Host::GameObject::CreateTemplate("Cover");
+    StretchOverParent(coverObject->AddComponent<Host::RectTransform>());
+    coverObject->GetTransform()->SetParent(root->GetTransform(), false);
+    auto* cover = coverObject->AddComponent<Host::Image>();
+    cover->SetColor(Host::Color::Black());
+    auto* fader = root->AddComponent<ScreenFader>();
+    fader->fader = cover;
+    fader->duration = 0.4f;
+    fader->ease = EaseTypes::SineInOut;
+    return root;
+}
+
+// Each engine builds its own the first time it asks.
+template <class Build>
+Host::GameObject* Registered(const char* name, Build build) {
+    if (Host::GameObject* existing = Host::Resources::LoadTemplate(name)) return existing;
+    Host::GameObject* made = build();
+    Host::Resources::RegisterTemplate(name, made);
+    return made;
+}
+
 }  // namespace
 
 Host::GameObject* RegisterNotificationTemplate() {
-    if (Host::GameObject* existing = Host::Resources::LoadTemplate(kNotificationTemplateName))
-        return existing;
-    Host::GameObject* look = BuildNotificationTemplate();
-    Host::Resources::RegisterTemplate(kNotificationTemplateName, look);
-    return look;
+    return Registered(kNotificationTemplateName, BuildNotificationTemplate);
+}
+
+Host::GameObject* RegisterScreenFaderTemplate() {
+    return Registered(kScreenFaderTemplateName, BuildScreenFaderTemplate);
 }
 
 }  // namespace OrvaneEngine::Interpolations

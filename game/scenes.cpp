@@ -11,6 +11,7 @@
 
 #include "animation/notification_content.h"
 #include "animation/quick_notification_manager.h"
+#include "animation/sequencer.h"
 #include "game/controller.h"
 #include "game/r.h"
 #include "game/r2.h"
@@ -19,7 +20,6 @@
 #include "game/ui_kit.h"
 #include "host/core/transform.h"
 #include "host/host.h"
-#include "host/input/input.h"
 #include "host/physics/layer_mask.h"
 #include "host/platform/application.h"
 #include "host/render/camera.h"
@@ -33,6 +33,8 @@
 #include "host/ui/text.h"
 #include "host/ui/toggle.h"
 #include "resources/release_database.h"
+#include "services/back_button_manager.h"
+#include "services/input_manager.h"
 #include "services/orvane.h"
 #include "services/sound_manager.h"
 
@@ -94,14 +96,6 @@ void MakeBackground(std::shared_ptr<Host::Sprite> sprite) {
     shade->SetSortingOrder(-99);
 }
 
-// Leaves a play scene for the menu on the back key (Escape), through the façade's delayed load.
-class BackToMenu : public Host::Behaviour {
-protected:
-    void Update() override {
-        if (Host::Input::GetKeyDown(Host::KeyCode::Escape)) Orvane::LoadLevelAfterDelay(Scenes::kMenu, 0.1f);
-    }
-};
-
 // Opens the pause screen when the controller pauses and closes it when it resumes.
 class PauseScreen : public Host::Behaviour {
 public:
@@ -115,7 +109,13 @@ public:
         Controller* c = controller.Get();
         if (!c) return;
         const bool paused = c->IsPaused();
-        if (Host::GameObject* p = panel.Get()) p->SetActive(paused);
+        if (View* v = view.Get()) {
+            if (paused) {
+                if (auto* s = v->pauseUI.Get()) s->PlaySequenceWithName("Open");
+            } else if (auto* s = v->pauseUI.Get(); s && s->IsActiveAndEnabled()) {
+                s->PlaySequenceWithName("Close");
+            }
+        }
         if (Host::Button* b = pauseButton.Get()) b->GetGameObject()->SetActive(!paused);
         if (Host::Button* b = resumeButton.Get()) b->SetEnabled(paused);
     }
@@ -135,6 +135,39 @@ Host::RectTransform* MakeBoardPanel(Host::Transform* canvas, const std::string& 
     AddImage(board, R::sprite::WoodUI0());
     panelOut = panel->GetGameObject();
     return board;
+}
+
+// "Open": the dimmed panel fades in while its board springs up from 60 %; "Close": the reverse,
+// quicker, and the panel hides at the end.
+OrvaneEngine::Interpolations::Sequencer* AddPanelSequences(Host::GameObject* panel) {
+    using namespace OrvaneEngine::Interpolations;
+    auto* sequencer = panel->AddComponent<Sequencer>();
+    Host::Transform* board = panel->GetTransform()->Find("Board");
+    struct Step {
+        const char* name;
+        float duration;
+        bool hideAtEnd;
+        float alphaFrom, alphaTo;
+        float scaleFrom, scaleTo;
+        EaseTypes ease;
+    };
+    for (const Step& step : {Step{"Open", 0.35f, false, 0, 1, 0.6f, 1, EaseTypes::BackOut},
+                             Step{"Close", 0.2f, true, 1, 0, 1, 0.8f, EaseTypes::QuadIn}}) {
+        AnimSequence& sequence = sequencer->AddSequence(step.name, step.duration, step.hideAtEnd);
+        Anim& fade = sequence.AddAnimation(AnimationTypes::Fade);
+        fade.SetAnimatableComponent(AnimatableComponents::CanvasGroup);
+        fade.SetFloatValue({step.alphaFrom, step.alphaTo});
+        fade.time = {0, step.duration * 0.8f};
+        if (board) {
+            Anim& grow = sequence.AddAnimation(AnimationTypes::Scale);
+            grow.SetTransform(board);
+            grow.SetVector3Value({Host::Vector3(step.scaleFrom, step.scaleFrom, 1),
+                                  Host::Vector3(step.scaleTo, step.scaleTo, 1)});
+            grow.SetEase(step.ease);
+            grow.time = {0, step.duration};
+        }
+    }
+    return sequencer;
 }
 
 void BuildPlayScene(GameModes mode) {
@@ -227,12 +260,8 @@ void BuildPlayScene(GameModes mode) {
     Host::Button* toMenu =
         MakeButton(endBoard, "MenuButton", {0.5f, 0}, {0, 84}, {400, 96}, R::sprite::WoodUI2(), "MENU", 36);
 
-#if TAVREL_HAS_SEQUENCER
-    // FIXME: the panels' "Open" and "Close" sequences are set up once the sequencer is wired in.
-#else
-    view->endGameUI = Host::Ref<Host::GameObject>(endPanel);
-    view->pauseUI = Host::Ref<Host::GameObject>(pausePanel);
-#endif
+    view->endGameUI = PanelRef(AddPanelSequences(endPanel));
+    view->pauseUI = PanelRef(AddPanelSequences(pausePanel));
     pausePanel->SetActive(false);
     endPanel->SetActive(false);
 
@@ -248,7 +277,6 @@ void BuildPlayScene(GameModes mode) {
          {R::gameobject::WoodA(), R::gameobject::WoodB(), R::gameobject::WoodC(), R::gameobject::WoodD(),
           R::gameobject::WoodE(), R::gameobject::GoldenWood()})
         if (prefab) controller->prefabs.emplace_back(prefab);
-    controllerObject->AddComponent<BackToMenu>();
     auto* pauseScreen = controllerObject->AddComponent<PauseScreen>();
     pauseScreen->controller = Host::Ref<Controller>(controller);
     pauseScreen->view = Host::Ref<View>(view);
@@ -256,6 +284,19 @@ void BuildPlayScene(GameModes mode) {
     pauseScreen->pauseButton = Host::Ref<Host::Button>(pause);
     pauseScreen->resumeButton = Host::Ref<Host::Button>(resume);
     controllerObject->SetActive(true);
+
+    // The back key leaves the run for the menu at the first press; the count starts afresh, so the
+    // menu's own second-press rule is not satisfied by the press that left the run.
+    OrvaneEngine::BackButtonManager::SetAction([] {
+        if (auto* back = OrvaneEngine::BackButtonManager::Instance()) back->backClickCount = 0;
+        Orvane::LoadLevelAfterDelay(Scenes::kMenu, 0);
+    });
+    // Gestures count only while a run plays. The manager outlives scenes: subscribe it once.
+    OrvaneEngine::InputManager* input = OrvaneEngine::InputManager::Instance();
+    Controller::onGameStartCallback.Remove(input, &OrvaneEngine::InputManager::OnGameStarted);
+    Controller::onGameEndCallback.Remove(input, &OrvaneEngine::InputManager::OnGameEnded);
+    Controller::onGameStartCallback.Add(input, &OrvaneEngine::InputManager::OnGameStarted);
+    Controller::onGameEndCallback.Add(input, &OrvaneEngine::InputManager::OnGameEnded);
 
     Host::Ref<Controller> ref(controller);
     pause->OnClick().Add([ref] {
@@ -340,6 +381,9 @@ void BuildMenu() {
     Host::Button* quit =
         MakeButton(root, "QuitButton", {0.5f, 0}, {200, 150}, {110, 110}, R::sprite::WoodUI13());
     quit->OnClick().Add([] { Host::Application::Quit(); });
+
+    // The back key asks for a second press, then quits.
+    OrvaneEngine::BackButtonManager::SetActionExit("");
 
     if (SoundManager::MusicCount() == 0)
         if (auto track = R::audioclip::BackgroundMusic()) SoundManager::AddMusic(track);

@@ -39,23 +39,14 @@ Host::Color NotificationGold() {
 // Panels
 // ---------------------------------------------------------------------------------------------
 
-#if TAVREL_HAS_SEQUENCER
 void View::PlayPanel(const PanelRef& panel, const char* sequence) {
     if (auto* s = panel.Get()) s->PlaySequenceWithName(sequence);
 }
+
 bool View::PanelShown(const PanelRef& panel) {
     auto* s = panel.Get();
     return s && s->IsActiveAndEnabled();
 }
-#else
-void View::PlayPanel(const PanelRef& panel, const char* sequence) {
-    if (Host::GameObject* go = panel.Get()) go->SetActive(std::string(sequence) == "Open");
-}
-bool View::PanelShown(const PanelRef& panel) {
-    Host::GameObject* go = panel.Get();
-    return go && go->ActiveInHierarchy();
-}
-#endif
 
 // ---------------------------------------------------------------------------------------------
 // Notifications

@@ -11,6 +11,9 @@
 #include <memory>
 #include <string>
 
+#include "animation/notification_options.h"
+#include "animation/quick_notification.h"
+#include "animation/sequencer.h"
 #include "game/observable.h"
 #include "host/math/color.h"
 #include "host/math/vector3.h"
@@ -21,23 +24,11 @@
 #include "host/ui/text.h"
 #include "tween/interpolation.h"
 
-#if __has_include("animation/sequencer.h")
-#include "animation/sequencer.h"
-#define TAVREL_HAS_SEQUENCER 1
-#endif
-#include "animation/notification_options.h"
-#include "animation/quick_notification.h"
-
 namespace Tavrel {
 
 class IGameModel;
 
-#if TAVREL_HAS_SEQUENCER
 using PanelRef = Host::Ref<OrvaneEngine::Interpolations::Sequencer>;
-#else
-// Until panels have their sequencer, a panel opens and closes by showing and hiding its object.
-using PanelRef = Host::Ref<Host::GameObject>;
-#endif
 
 using Notification = OrvaneEngine::Interpolations::QuickNotification;
 using NotificationOptions = OrvaneEngine::Interpolations::NotificationOptions;

@@ -20,7 +20,7 @@ build=build-fuzz
 mkdir -p "$build"
 CC=clang CXX=clang++ cmake -S fuzz -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > "$build/configure.log" 2>&1 ||
   { cat "$build/configure.log"; exit 1; }
-targets=(pref_file_fuzz encoded_array_fuzz)
+targets=(pref_file_fuzz encoded_array_fuzz translation_response_fuzz)
 cmake --build "$build" --target "${targets[@]}" -j "$(nproc)"
 
 for target in "${targets[@]}"; do

@@ -1,28 +1,38 @@
 #include "utils/string_format.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <system_error>
 
 namespace OrvaneEngine::Utils {
 
 namespace {
 
-// %G picks fixed notation for decimal exponents -5 < e < precision and exponent notation (upper-case E,
-// sign, two digits at least) otherwise, and drops trailing zeros: the general short form.
+// The general short form: fixed notation for decimal exponents -5 < e < precision, exponent notation
+// (upper-case E, sign, two digits at least) otherwise, trailing zeros dropped. std::to_chars writes it
+// as printf's %G would in the "C" locale, whatever the process locale (printf itself would write a
+// comma under a German one).
 std::string General(double value, int precision) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     char buffer[64];
-    const int n = std::snprintf(buffer, sizeof buffer, "%.*G", precision, value);
-    std::string text(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
+    std::string text(buffer, error == std::errc() ? end : buffer);
+    for (char& c : text)
+        if (c == 'e') c = 'E';
     if (text == "-0") text = "0";
     return text;
 }
 
 }  // namespace
 
-std::string FormatFloat(float value) { return General(value, 7); }
-std::string FormatDouble(double value) { return General(value, 15); }
+std::string FormatFloat(float value) {
+    return General(value, 7);
+}
+std::string FormatDouble(double value) {
+    return General(value, 15);
+}
 
 namespace detail {
 

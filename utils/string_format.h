@@ -16,6 +16,7 @@
 // through its operator<<. Numbers use the classic "C" notation (a '.' decimal point).
 
 #include <concepts>
+#include <locale>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -40,6 +41,7 @@ template <class T>
         return std::string(1, value);
     } else {
         std::ostringstream out;
+        out.imbue(std::locale::classic());  // new streams take the global locale, which may group digits
         out << value;
         return out.str();
     }

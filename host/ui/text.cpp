@@ -1,5 +1,7 @@
 #include "host/ui/text.h"
 
+#include <cmath>
+
 #include "host/core/game_object.h"
 #include "host/render/draw_list.h"
 #include "host/render/font.h"
@@ -24,6 +26,11 @@ void Text::Draw(DrawList& list) const {
     if (!rt || text_.empty() || fontSize_ < 1) return;
     const auto font = Font();
     if (!font) return;
+    // The glyphs follow the layout's scale (a label that scales in grows from nothing), at the nearest
+    // whole pixel size; the outline's shifts scale with them.
+    const float scale = std::fabs(rt->LossyScale().y);
+    const int size = static_cast<int>(std::lround(static_cast<float>(fontSize_) * scale));
+    if (size < 1) return;
     const Rect box = rt->ScreenRect();
     const Host::Color color = DrawColor();
     const bool wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
@@ -31,11 +38,11 @@ void Text::Draw(DrawList& list) const {
         if (!outline.Enabled()) return;
         const Host::Color effect = outline.ColorOver(color);
         for (Vector2 offset : outline.Offsets()) {
-            const Rect shifted(box.x + offset.x, box.y + offset.y, box.width, box.height);
-            list.AddText(font.get(), text_, fontSize_, shifted, alignment_, effect, wrap);
+            const Rect shifted(box.x + offset.x * scale, box.y + offset.y * scale, box.width, box.height);
+            list.AddText(font.get(), text_, size, shifted, alignment_, effect, wrap);
         }
     });
-    list.AddText(font.get(), text_, fontSize_, box, alignment_, color, wrap);
+    list.AddText(font.get(), text_, size, box, alignment_, color, wrap);
 }
 
 }  // namespace Host

@@ -19,6 +19,7 @@
 #include "host/core/game_object.h"
 #include "host/input/screen.h"
 #include "host/render/camera.h"
+#include "host/render/render_system.h"
 #include "host/ui/canvas.h"
 #include "host/ui/rect_transform.h"
 #include "services/orvane.h"
@@ -35,7 +36,10 @@ struct ScreenSize {
 
 class NotificationScene {
 public:
-    explicit NotificationScene(int width = 1280, int height = 720) : screen_(width, height) {
+    enum class Render { No, Yes };
+    explicit NotificationScene(Render render = Render::No, int width = 1280, int height = 720)
+        : screen_(width, height) {
+        if (render == Render::Yes) renderSystem = &engine.AddSystem<Host::RenderSystem>();
         Host::GameObject* eye = Host::GameObject::Create("Main Camera");
         eye->SetTag("MainCamera");
         eye->GetTransform()->SetPosition({0, 0, -10});
@@ -71,6 +75,7 @@ public:
 
     Host::Engine engine;
     ScreenSize screen_;
+    Host::RenderSystem* renderSystem = nullptr;
     Host::Camera* camera = nullptr;
     Host::Canvas* canvas = nullptr;
     OrvaneEngine::Interpolations::QuickNotificationManager* manager = nullptr;

@@ -55,6 +55,23 @@ TEST_F(QuickNotifications, AScalableNotificationGrowsAtItsWorldPointThenGoesBack
     EXPECT_EQ(NotificationScene::TimesAvailable(go), 1);
 }
 
+TEST_F(QuickNotifications, AFadableNotificationFadesInThenGoesBackToItsPoolOnce) {
+    QuickNotification* n = QuickNotificationManager::CreateFadableNotification("Notification", scene.options);
+    ASSERT_NE(n, nullptr);
+    Host::GameObject* go = n->GetGameObject();
+    EXPECT_EQ(go->GetTransform()->Parent(), scene.canvas->GetTransform());
+    EXPECT_EQ(go->GetTransform()->LocalScale(), Vector3::One());
+    EXPECT_EQ(n->GetCanvasGroup()->Alpha(), 0.0f);
+    n->ShowNotification("Bonus", {-1.0f, 0.0f, 0.0f});
+    scene.Seconds(0.25f);
+    EXPECT_NEAR(n->GetCanvasGroup()->Alpha(), 0.5f, 0.05f);
+    scene.Seconds(0.3f);
+    EXPECT_EQ(n->GetCanvasGroup()->Alpha(), 1.0f);
+    scene.Seconds(1.0f);
+    EXPECT_FALSE(go->ActiveSelf());
+    EXPECT_EQ(NotificationScene::TimesAvailable(go), 1);
+}
+
 TEST_F(QuickNotifications, ANotificationNeverShownWaitsAtZeroScale) {
     QuickNotification* n = Scalable();
     scene.Seconds(3.0f);

@@ -16,6 +16,8 @@
 #include "game/controller.h"
 #include "game/r.h"
 #include "game/tavrel_game.h"
+#include "host/audio/audio_system.h"
+#include "host/audio/headless_mixer.h"
 #include "host/core/log.h"
 #include "host/input/input.h"
 #include "host/math/random.h"
@@ -42,6 +44,7 @@ public:
         Tavrel::SetAutoPlay(false);
         Tavrel::RegisterScenes();
         input_ = &session_.Engine().GetOrAddSystem<Host::InputSystem>();
+        audio_ = &session_.Engine().GetOrAddSystem<Host::AudioSystem>();
         if (scene) Load(scene);
     }
     ~GameSession() {
@@ -157,10 +160,25 @@ public:
 
     [[nodiscard]] Host::InputSystem& Input() noexcept { return *input_; }
 
+    // The names of the clips played so far (the headless mixer's journal), oldest first.
+    [[nodiscard]] std::vector<std::string> Played() const {
+        std::vector<std::string> names;
+        if (Host::HeadlessMixer* mixer = audio_->Headless())
+            for (const Host::PlayRecord& play : mixer->Plays()) names.push_back(play.clip);
+        return names;
+    }
+    // How many times `clip` was played so far.
+    [[nodiscard]] int PlayCount(const std::string& clip) const {
+        int n = 0;
+        for (const std::string& name : Played()) n += name == clip;
+        return n;
+    }
+
 private:
     Host::LogCapture log_;  // first: the warnings about missing content stay out of the test output
     CatalogueSession session_;
     Host::InputSystem* input_ = nullptr;
+    Host::AudioSystem* audio_ = nullptr;
 };
 
 }  // namespace TestSupport

@@ -66,6 +66,35 @@ TEST(Text, OutlineDrawsBeneathInItsColour) {
     EXPECT_EQ(list.Size(), 1u);
 }
 
+// A label that scales in must grow: its glyphs follow the layout's scale, outline shifts included.
+TEST(Text, GlyphsFollowTheLayoutScale) {
+    struct Case {
+        float scale;
+        int drawnSize;  // 0: nothing drawn
+        float outlineShift;
+    };
+    const Case cases[] = {{1.0f, 40, 2.0f}, {0.5f, 20, 1.0f}, {1.5f, 60, 3.0f}, {0.01f, 0, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        UiScene scene;
+        auto* label = scene.Add<Text>("pop", {0, 0}, {100, 20});
+        label->SetText("+10");
+        label->SetFontSize(40);
+        auto* outline = label->GetGameObject()->AddComponent<Host::Outline>();
+        outline->SetEffectDistance({2, -2});
+        label->GetTransform()->SetLocalScale({c.scale, c.scale, c.scale});
+        Host::DrawList list;
+        label->Draw(list);
+        if (c.drawnSize == 0) {
+            EXPECT_TRUE(list.Empty());
+            continue;
+        }
+        ASSERT_EQ(list.Size(), 5u);
+        EXPECT_EQ(list.Commands()[4].fontSize, c.drawnSize);
+        EXPECT_FLOAT_EQ(std::fabs(list.Commands()[0].rect.x - list.Commands()[4].rect.x), c.outlineShift);
+    }
+}
+
 TEST(Text, PreferredSizeIsTheMeasuredText) {
     UiScene scene;
     auto* label = scene.Add<Text>("t", {0, 0}, {10, 10});

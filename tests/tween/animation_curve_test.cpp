@@ -107,7 +107,8 @@ TEST(AnimationCurve, IsAValueAndRebuildsEqualFromItsKeys) {
 
     // What a file reader does: a new curve, one AddKey per stored key, in stored order.
     AnimationCurve reread;
-    for (const Keyframe& k : original.Keys()) reread.AddKey(Keyframe(k.time, k.value, k.inTangent, k.outTangent));
+    for (const Keyframe& k : original.Keys())
+        reread.AddKey(Keyframe(k.time, k.value, k.inTangent, k.outTangent));
     EXPECT_EQ(reread, original);
     for (float t : {0.1f, 0.4f, 0.55f, 0.9f}) EXPECT_EQ(reread.Evaluate(t), original.Evaluate(t));
 }

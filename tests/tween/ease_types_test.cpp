@@ -10,12 +10,12 @@ TEST(EaseTypes, StoredValuesAndNamesAreFixed) {
         int value;
         const char* name;
     } cases[] = {
-        {EaseTypes::Linear, 0, "Linear"},         {EaseTypes::Custom, 1, "Custom"},
-        {EaseTypes::QuadIn, 2, "QuadIn"},         {EaseTypes::CubicOut, 7, "CubicOut"},
+        {EaseTypes::Linear, 0, "Linear"},          {EaseTypes::Custom, 1, "Custom"},
+        {EaseTypes::QuadIn, 2, "QuadIn"},          {EaseTypes::CubicOut, 7, "CubicOut"},
         {EaseTypes::QuartInOut, 12, "QuartInOut"}, {EaseTypes::QuintOutIn, 17, "QuintOutIn"},
-        {EaseTypes::SineIn, 18, "SineIn"},        {EaseTypes::ExpoOut, 23, "ExpoOut"},
-        {EaseTypes::CircInOut, 28, "CircInOut"},  {EaseTypes::ElasticOutIn, 33, "ElasticOutIn"},
-        {EaseTypes::BackIn, 34, "BackIn"},        {EaseTypes::BounceOutIn, 41, "BounceOutIn"},
+        {EaseTypes::SineIn, 18, "SineIn"},         {EaseTypes::ExpoOut, 23, "ExpoOut"},
+        {EaseTypes::CircInOut, 28, "CircInOut"},   {EaseTypes::ElasticOutIn, 33, "ElasticOutIn"},
+        {EaseTypes::BackIn, 34, "BackIn"},         {EaseTypes::BounceOutIn, 41, "BounceOutIn"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -34,7 +34,8 @@ TEST(EaseTypes, EveryNameReadsBackAndStraysHaveNone) {
         EXPECT_EQ(ParseEaseType(ToString(type)), type);
     }
     for (int stray : {-1, 42}) EXPECT_EQ(ToString(static_cast<EaseTypes>(stray)), "");
-    for (const char* bad : {"", "quadin", "QuadIn ", "Quad", "Around360"}) EXPECT_EQ(ParseEaseType(bad), std::nullopt);
+    for (const char* bad : {"", "quadin", "QuadIn ", "Quad", "Around360"})
+        EXPECT_EQ(ParseEaseType(bad), std::nullopt);
 
     EXPECT_EQ(ParseRotationMode("Around360"), RotationModes::Around360);
     EXPECT_EQ(ToString(RotationModes::Fast), "Fast");

@@ -26,13 +26,15 @@ using Host::Vector3;
 using Host::Vector4;
 using OrvaneEngine::Interpolations::DoubleColor;
 using OrvaneEngine::Interpolations::EaseCurve;
-using OrvaneEngine::Interpolations::Easing;
 using OrvaneEngine::Interpolations::EaseTypes;
+using OrvaneEngine::Interpolations::Easing;
 using OrvaneEngine::Interpolations::kEaseTypeCount;
 using OrvaneEngine::Interpolations::RectOffsetRef;
 using OrvaneEngine::Interpolations::RotationModes;
 
-EaseTypes Kind(int value) { return static_cast<EaseTypes>(value); }
+EaseTypes Kind(int value) {
+    return static_cast<EaseTypes>(value);
+}
 
 // Every value an EaseTypes field may hold, including the ones a damaged file could give.
 std::vector<int> AllKindsAndStrays() {
@@ -43,11 +45,17 @@ std::vector<int> AllKindsAndStrays() {
 }
 
 // A curve that must never be called.
-float Poison(float, float) { return std::numeric_limits<float>::quiet_NaN(); }
+float Poison(float, float) {
+    return std::numeric_limits<float>::quiet_NaN();
+}
 
-AnimationCurve Through(std::vector<Keyframe> keys) { return AnimationCurve(std::move(keys)); }
+AnimationCurve Through(std::vector<Keyframe> keys) {
+    return AnimationCurve(std::move(keys));
+}
 
-float QuaternionLength(Quaternion q) { return std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w); }
+float QuaternionLength(Quaternion q) {
+    return std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+}
 
 }  // namespace
 
@@ -106,10 +114,16 @@ TEST(Easing, EveryKindIsItsFamilyInItsVariant) {
         double inAtPointSix;
     };
     const Family families[] = {
-        {"Quad", 2, 0.36},          {"Cubic", 6, 0.216},     {"Quart", 10, 0.1296},
-        {"Quint", 14, 0.07776},     {"Sine", 18, 0.41221474770752686},
-        {"Expo", 22, 0.0625},       {"Circ", 26, 0.2},       {"Elastic", 30, -0.03125},
-        {"Back", 34, -0.02902752},  {"Bounce", 38, 0.09},
+        {"Quad", 2, 0.36},
+        {"Cubic", 6, 0.216},
+        {"Quart", 10, 0.1296},
+        {"Quint", 14, 0.07776},
+        {"Sine", 18, 0.41221474770752686},
+        {"Expo", 22, 0.0625},
+        {"Circ", 26, 0.2},
+        {"Elastic", 30, -0.03125},
+        {"Back", 34, -0.02902752},
+        {"Bounce", 38, 0.09},
     };
     for (const Family& f : families) {
         SCOPED_TRACE(f.name);
@@ -118,8 +132,8 @@ TEST(Easing, EveryKindIsItsFamilyInItsVariant) {
             int variant;
             float time;
             double expected;
-        } points[] = {{0, 0.6f, i}, {1, 0.4f, 1 - i}, {2, 0.3f, i / 2}, {2, 0.7f, 1 - i / 2},
-                      {3, 0.2f, (1 - i) / 2}, {3, 0.8f, (1 + i) / 2}};
+        } points[] = {{0, 0.6f, i},         {1, 0.4f, 1 - i},       {2, 0.3f, i / 2},
+                      {2, 0.7f, 1 - i / 2}, {3, 0.2f, (1 - i) / 2}, {3, 0.8f, (1 + i) / 2}};
         for (const auto& p : points) {
             SCOPED_TRACE(testing::Message() << "variant " << p.variant << " at " << p.time);
             EXPECT_NEAR(Easing::Equation(Kind(f.first + p.variant), 0.0f, 1.0f, p.time), p.expected, 3e-6);
@@ -149,7 +163,8 @@ TEST(Easing, NamedEdgeValues) {
     };
     const Case cases[] = {
         {"ExpoIn just after 0 is 2^-10 of the change", EaseTypes::ExpoIn, 1e-6f, 0.009765625f, 1e-4f},
-        {"ExpoOut just before 1 falls 2^-10 short", EaseTypes::ExpoOut, 1.0f - 1e-6f, 10.0f - 0.009765625f, 1e-4f},
+        {"ExpoOut just before 1 falls 2^-10 short", EaseTypes::ExpoOut, 1.0f - 1e-6f, 10.0f - 0.009765625f,
+         1e-4f},
         {"QuadInOut halfway", EaseTypes::QuadInOut, 0.5f, 5.0f, 0.0f},
         {"QuadInOut at a quarter", EaseTypes::QuadInOut, 0.25f, 1.25f, 0.0f},
         {"BounceOut halfway, second band", EaseTypes::BounceOut, 0.5f, 7.65625f, 0.0f},
@@ -197,17 +212,20 @@ TEST(Easing, GetBlendsEveryComponentWithTheSameCurve) {
     EXPECT_EQ(Easing::Get(q, Vector2(0, 4), Vector2(8, -4), 0.5f), Vector2(2, 2));
     EXPECT_EQ(Easing::Get(q, Vector3(0, 4, 1), Vector3(8, -4, 1), 0.5f), Vector3(2, 2, 1));
     EXPECT_EQ(Easing::Get(q, Vector4(0, 4, 1, 8), Vector4(8, -4, 1, 0), 0.5f), Vector4(2, 2, 1, 6));
-    EXPECT_EQ(Easing::Get(q, Color(0, 1, 0.5f, 0), Color(1, 0, 0.5f, 1), 0.5f), Color(0.25f, 0.75f, 0.5f, 0.25f));
+    EXPECT_EQ(Easing::Get(q, Color(0, 1, 0.5f, 0), Color(1, 0, 0.5f, 1), 0.5f),
+              Color(0.25f, 0.75f, 0.5f, 0.25f));
     EXPECT_EQ(Easing::Get(q, Rect(0, 4, 8, 0), Rect(8, -4, 0, 8), 0.5f), Rect(2, 2, 6, 2));
-    EXPECT_EQ(Easing::Get(q, Quaternion(0, 0, 0, 1), Quaternion(1, 0, 0, 0), 0.5f), Quaternion(0.25f, 0, 0, 0.75f));
+    EXPECT_EQ(Easing::Get(q, Quaternion(0, 0, 0, 1), Quaternion(1, 0, 0, 0), 0.5f),
+              Quaternion(0.25f, 0, 0, 0.75f));
 }
 
 TEST(Easing, FastQuaternionBlendIsNotNormalised) {
     const Quaternion a = Quaternion::Identity();
     const Quaternion b = Quaternion::Euler(0, 90, 0);
-    for (const Quaternion half : {Easing::Get(EaseTypes::Linear, a, b, 0.5f),
-                                  Easing::Get(EaseTypes::Linear, a, b, 0.5f, RotationModes::Fast),
-                                  Easing::Ease(EaseTypes::Linear, a, b, 0.5f, nullptr, RotationModes::Fast)}) {
+    for (const Quaternion half :
+         {Easing::Get(EaseTypes::Linear, a, b, 0.5f),
+          Easing::Get(EaseTypes::Linear, a, b, 0.5f, RotationModes::Fast),
+          Easing::Ease(EaseTypes::Linear, a, b, 0.5f, nullptr, RotationModes::Fast)}) {
         EXPECT_LT(QuaternionLength(half), 0.95f);
         EXPECT_GT(QuaternionLength(half), 0.9f);
     }
@@ -228,8 +246,8 @@ TEST(Easing, Around360BlendsTheEulerAnglesTheLongWayAcrossZero) {
         EXPECT_EQ(Easing::Ease(EaseTypes::Linear, from, to, c.t, nullptr, RotationModes::Around360), q);
     }
     // A full turn of difference is never taken as none: 0 -> 360 about Y passes through 180.
-    const Quaternion turn = Easing::Get(EaseTypes::Linear, Quaternion::Euler(0, 0, 0), Quaternion::Euler(0, 359.9f, 0),
-                                        0.5f, RotationModes::Around360);
+    const Quaternion turn = Easing::Get(EaseTypes::Linear, Quaternion::Euler(0, 0, 0),
+                                        Quaternion::Euler(0, 359.9f, 0), 0.5f, RotationModes::Around360);
     EXPECT_NEAR(turn.EulerAngles().y, 179.95f, 1e-2f);
 }
 
@@ -378,8 +396,9 @@ TEST(Easing, GenericBlendDispatchesOnEveryTweenableType) {
               Easing::Get(EaseTypes::Linear, from, to, 0.5f));
 
     // Both colours of a pair, each by itself.
-    const DoubleColor pair = Easing::Ease<DoubleColor>(q, DoubleColor(Color::Clear(), Color::White()),
-                                                       DoubleColor(Color::White(), Color::Clear()), 0.5f, nullptr, m);
+    const DoubleColor pair =
+        Easing::Ease<DoubleColor>(q, DoubleColor(Color::Clear(), Color::White()),
+                                  DoubleColor(Color::White(), Color::Clear()), 0.5f, nullptr, m);
     EXPECT_EQ(pair, DoubleColor(Color(0.25f, 0.25f, 0.25f, 0.25f), Color(0.75f, 0.75f, 0.75f, 0.75f)));
 }
 

@@ -17,7 +17,9 @@ namespace {
 
 using FloatPool = InterpolationManager::InterpolationPool<float>;
 
-InterpolationPtr<float> PopFloat(InterpolationManager& manager) { return manager.Pop<float>(0.0f, 1.0f, 1.0f, {}); }
+InterpolationPtr<float> PopFloat(InterpolationManager& manager) {
+    return manager.Pop<float>(0.0f, 1.0f, 1.0f, {});
+}
 
 }  // namespace
 

@@ -226,8 +226,10 @@ TEST_F(InterpolationTest, GamePauseHoldsOnlyTweensThatDisableOnPause) {
         tween->SetDisableOnPause(c.disableOnPause).Start();
         Frames(10);
         ASSERT_EQ(values.size(), 10u) << "the setter runs every frame either way";
-        if (c.advances) EXPECT_NEAR(values.back(), 10 * kDt, 1e-5f);
-        else EXPECT_EQ(values.back(), 0.0f);
+        if (c.advances)
+            EXPECT_NEAR(values.back(), 10 * kDt, 1e-5f);
+        else
+            EXPECT_EQ(values.back(), 0.0f);
         // Back to normal time: both advance with the scaled delta.
         Host::Time::SetTimeScale(1.0f);
         const float before = values.back();
@@ -511,7 +513,8 @@ TEST_F(InterpolationTest, HiddenObjectFreezesTheTimerUntilShown) {
         (c.hideParent ? parent : child)->SetActive(true);
         Frames(1);
         EXPECT_TRUE(tween->IsPlaying());
-        EXPECT_NEAR(values.back(), static_cast<float>(values.size()) * kDt, 1e-4f) << "resumes where it stopped";
+        EXPECT_NEAR(values.back(), static_cast<float>(values.size()) * kDt, 1e-4f)
+            << "resumes where it stopped";
         tween->Terminate();
         Host::Object::Destroy(parent);
     }
@@ -529,7 +532,8 @@ TEST_F(InterpolationTest, SettersClampWhatTheyMust) {
     };
     const Case cases[] = {
         {"start delay", [&] { tween->SetStartDelay(-1.0f); }, [&] { return tween->StartDelay(); }, 0.0f},
-        {"repeat interval", [&] { tween->SetRepeatInterval(-2.0f); }, [&] { return tween->RepeatInterval(); }, 0.0f},
+        {"repeat interval", [&] { tween->SetRepeatInterval(-2.0f); }, [&] { return tween->RepeatInterval(); },
+         0.0f},
         {"duration", [&] { tween->SetNewDuration(-3.0f); }, [&] { return tween->Duration(); }, 0.0f},
         {"repeat -5", [&] { tween->SetRepeat(-5, LoopTypes::Reverse); },
          [&] { return static_cast<float>(tween->RepeatCount()); }, -1.0f},
@@ -549,12 +553,14 @@ TEST_F(InterpolationTest, OptionsAndCopyToCarryTheSettingsAcrossValueTypes) {
     options.SetDelay(0.5f).SetRepeat(3).SetRepeatInterval(0.25f).SetRepeatType(LoopTypes::Reverse);
     options.SetEase(EaseTypes::Custom).SetCurve(Host::AnimationCurve::EaseInOut(0, 0, 1, 1));
     auto source = Recorded();
-    source->SetOptions(options).SetDisableOnPause(false).SetDisableOnHide(false).SetRotationMode(RotationModes::Fast);
+    source->SetOptions(options).SetDisableOnPause(false).SetDisableOnHide(false).SetRotationMode(
+        RotationModes::Fast);
 
     auto target = host.To<Host::Vector3>({}, {1, 1, 1}, 2.0f, {});
     auto& copied = source->CopyTo(*target);
     EXPECT_EQ(&copied, target.get());
-    for (Interpolable* t : {static_cast<Interpolable*>(source.get()), static_cast<Interpolable*>(target.get())}) {
+    for (Interpolable* t :
+         {static_cast<Interpolable*>(source.get()), static_cast<Interpolable*>(target.get())}) {
         EXPECT_EQ(t->StartDelay(), 0.5f);
         EXPECT_EQ(t->RepeatCount(), 3);
         EXPECT_EQ(t->RepeatInterval(), 0.25f);
@@ -650,7 +656,8 @@ TEST_F(InterpolationTest, CustomEaseNeedsACurveToStart) {
     auto tween = Recorded();
     auto counts = Count(*tween);
     tween->SetEase(EaseTypes::Custom).Start();
-    EXPECT_TRUE(capture.Contains(Host::LogLevel::Error, "Animation Curve cannot be null for EaseType.Custom."));
+    EXPECT_TRUE(
+        capture.Contains(Host::LogLevel::Error, "Animation Curve cannot be null for EaseType.Custom."));
     EXPECT_FALSE(tween->IsStarted());
     EXPECT_EQ(host.started, 0);
     Frames(3);
@@ -756,11 +763,13 @@ TYPED_TEST(EveryValueType, EndsOnTheEaseOfItsEndValueAfterRunningThrough) {
     tween->SetEase(EaseTypes::QuadInOut).Start();
     this->engine.StepUntil([&] { return tween->IsTerminated(); }, 0.25f, 20);
     ASSERT_EQ(seen.size(), 4u);
-    const TypeParam expected = Easing::Ease<TypeParam>(EaseTypes::QuadInOut, Ends<TypeParam>::From(),
-                                                       Ends<TypeParam>::To(), 1.0f, nullptr, RotationModes::Around360);
+    const TypeParam expected =
+        Easing::Ease<TypeParam>(EaseTypes::QuadInOut, Ends<TypeParam>::From(), Ends<TypeParam>::To(), 1.0f,
+                                nullptr, RotationModes::Around360);
     EXPECT_TRUE(seen.back() == expected);
-    const TypeParam middle = Easing::Ease<TypeParam>(EaseTypes::QuadInOut, Ends<TypeParam>::From(),
-                                                     Ends<TypeParam>::To(), 0.5f, nullptr, RotationModes::Around360);
+    const TypeParam middle =
+        Easing::Ease<TypeParam>(EaseTypes::QuadInOut, Ends<TypeParam>::From(), Ends<TypeParam>::To(), 0.5f,
+                                nullptr, RotationModes::Around360);
     EXPECT_TRUE(seen[1] == middle);
 }
 

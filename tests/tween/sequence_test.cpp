@@ -218,12 +218,17 @@ TEST_F(SequenceTest, RemovalsApplyWhenThePlayingMemberFinishes) {
         {"the playing member, by item", [](Sequence& s, auto& m) { s.Remove(m[0]); }, {"A>", "C>"}, 2},
         {"the playing member, by index", [](Sequence& s, auto&) { s.Remove(0); }, {"A>", "C>"}, 2},
         {"a later member", [](Sequence& s, auto& m) { s.Remove(m[2]); }, {"A>", "B>"}, 2},
-        {"the next member, by SetAt with nothing", [](Sequence& s, auto&) { s.SetAt(1, nullptr); }, {"A>", "C>"}, 2},
-        {"two members", [](Sequence& s, auto& m) {
+        {"the next member, by SetAt with nothing",
+         [](Sequence& s, auto&) { s.SetAt(1, nullptr); },
+         {"A>", "C>"},
+         2},
+        {"two members",
+         [](Sequence& s, auto& m) {
              s.Remove(m[0]);
              s.Remove(m[1]);
          },
-         {"A>"}, 1},
+         {"A>"},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -18,11 +18,22 @@
 #include <vector>
 
 #include "common/editor_session.h"
+#include "host/audio/audio_source.h"
 #include "host/core/engine.h"
 #include "host/core/game_object.h"
 #include "host/core/transform.h"
+#include "host/physics/rigidbody.h"
+#include "host/physics/rigidbody_2d.h"
 #include "host/render/camera.h"
+#include "host/render/light.h"
+#include "host/render/line_renderer.h"
+#include "host/render/material.h"
+#include "host/render/sprite_renderer.h"
+#include "host/render/trail_renderer.h"
+#include "host/ui/canvas_group.h"
+#include "host/ui/image.h"
 #include "host/ui/rect_transform.h"
+#include "host/ui/text.h"
 #include "tween/interpolable.h"
 #include "tween/tween_test_host.h"
 
@@ -54,6 +65,41 @@ struct ShortcutScene {
         camera->SetNearClipPlane(0.3f);
         camera->SetFarClipPlane(100.0f);
         camera->SetBackgroundColor({0.2f, 0.4f, 0.6f, 1.0f});
+
+        Host::GameObject* widgets = Host::GameObject::Create("Widgets");
+        image = widgets->AddComponent<Host::Image>();
+        image->SetColor({1.0f, 1.0f, 1.0f, 0.8f});
+        group = widgets->AddComponent<Host::CanvasGroup>();
+        Host::GameObject* words = Host::GameObject::Create("Words");
+        text = words->AddComponent<Host::Text>();
+        text->SetColor({0.0f, 0.0f, 0.0f, 1.0f});
+
+        Host::GameObject* picture = Host::GameObject::Create("Picture");
+        sprite = picture->AddComponent<Host::SpriteRenderer>();
+        sprite->SetColor({0.5f, 0.5f, 0.5f, 1.0f});
+        light = picture->AddComponent<Host::Light>();
+        light->SetColor({1.0f, 0.9f, 0.8f, 1.0f});
+        light->SetIntensity(1.0f);
+        light->SetShadowStrength(0.5f);
+        audio = picture->AddComponent<Host::AudioSource>();
+        audio->SetVolume(0.5f);
+        audio->SetPitch(1.0f);
+        line = picture->AddComponent<Host::LineRenderer>();
+        line->SetWidth(1.0f, 1.0f);
+        trail = Host::GameObject::Create("Trail")->AddComponent<Host::TrailRenderer>();
+        trail->SetStartWidth(1.0f);
+        trail->SetEndWidth(0.5f);
+        trail->SetTime(2.0f);
+
+        body = Host::GameObject::Create("Body")->AddComponent<Host::Rigidbody>();
+        body->SetIsKinematic(true);
+        body2D = Host::GameObject::Create("Body2D")->AddComponent<Host::Rigidbody2D>();
+        body2D->SetBodyType(Host::RigidbodyType2D::Kinematic);
+
+        material = Host::Material::Create();
+        material->SetColor("_Color", {0.1f, 0.2f, 0.3f, 1.0f});
+        material->SetColor("_Tint", {1.0f, 0.0f, 0.0f, 1.0f});
+        material->SetMainTextureOffset({0.5f, 0.0f});
     }
     void Frames(int n) { engine.StepFrames(n, kDt); }
 
@@ -62,7 +108,28 @@ struct ShortcutScene {
     Host::Transform* transform = nullptr;
     Host::RectTransform* rect = nullptr;
     Host::Camera* camera = nullptr;
+    Host::Image* image = nullptr;
+    Host::CanvasGroup* group = nullptr;
+    Host::Text* text = nullptr;
+    Host::SpriteRenderer* sprite = nullptr;
+    Host::Light* light = nullptr;
+    Host::AudioSource* audio = nullptr;
+    Host::LineRenderer* line = nullptr;
+    Host::TrailRenderer* trail = nullptr;
+    Host::Rigidbody* body = nullptr;
+    Host::Rigidbody2D* body2D = nullptr;
+    std::shared_ptr<Host::Material> material;
 };
+
+inline Floats Of(Host::Color c) {
+    return {c.r, c.g, c.b, c.a};
+}
+inline Floats Of(Host::Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+inline Floats Of(Host::Vector2 v) {
+    return {v.x, v.y};
+}
 
 struct ShortcutRow {
     std::string name;

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "common/comma_locale.h"
+
 using OrvaneEngine::Utils::Format;
 using OrvaneEngine::Utils::FormatFloat;
 
@@ -35,9 +37,17 @@ TEST(StringFormat, FloatsInTheGeneralShortForm) {
         float value;
         const char* text;
     } cases[] = {
-        {0.5f, "0.5"},           {1.0f, "1"},           {-2.25f, "-2.25"},    {1.2345678f, "1.234568"},
-        {0.1f, "0.1"},           {1234567.0f, "1234567"}, {1e7f, "1E+07"},    {0.0001f, "0.0001"},
-        {1e-5f, "1E-05"},        {-0.0f, "0"},          {3e38f, "3E+38"},
+        {0.5f, "0.5"},
+        {1.0f, "1"},
+        {-2.25f, "-2.25"},
+        {1.2345678f, "1.234568"},
+        {0.1f, "0.1"},
+        {1234567.0f, "1234567"},
+        {1e7f, "1E+07"},
+        {0.0001f, "0.0001"},
+        {1e-5f, "1E-05"},
+        {-0.0f, "0"},
+        {3e38f, "3E+38"},
         {std::numeric_limits<float>::infinity(), "Infinity"},
         {std::numeric_limits<float>::quiet_NaN(), "NaN"},
     };
@@ -46,4 +56,12 @@ TEST(StringFormat, FloatsInTheGeneralShortForm) {
         EXPECT_EQ(Format("{0}", c.value), c.text);
     }
     EXPECT_EQ(Format("{0}", 0.1), "0.1");
+}
+
+TEST(StringFormat, NumbersKeepTheClassicNotationUnderACommaLocale) {
+    TestSupport::CommaLocale comma;
+    if (!comma.Active()) GTEST_SKIP() << comma.Why();
+    EXPECT_EQ(FormatFloat(0.25f), "0.25");
+    EXPECT_EQ(FormatFloat(1.5e-7f), "1.5E-07");
+    EXPECT_EQ(Format("{0} {1} {2}", 1234567, 2.5, -0.5f), "1234567 2.5 -0.5");
 }

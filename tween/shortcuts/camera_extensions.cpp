@@ -85,7 +85,7 @@ InterpolationPtr<Color> DOPickColor(Camera* camera, ColorList colors, float inte
 }
 InterpolationPtr<Color> DOPickColor(Camera* camera, std::vector<Color> colors, float interval,
                                     float duration) {
-    return DOPickColor(camera, std::make_shared<std::vector<Color>>(std::move(colors)), interval, duration);
+    return DOPickColor(camera, detail::OwnList(std::move(colors)), interval, duration);
 }
 InterpolationPtr<Color> DORandomColor(Camera* camera, float interval, float duration) {
     if (!Present(camera, "DORandomColor", kCamera)) return nullptr;

@@ -100,6 +100,74 @@ template <class C, class Read, class Write>
                                                            float duration, Binding binding, Read read,
                                                            Write write);
 
+// The colour shortcuts of components with Color() and SetColor() (images, texts, sprite renderers,
+// lights).
+template <class C>
+Host::Color ColorOf(C& c) {
+    return c.Color();
+}
+template <class C>
+void SetColorOf(C& c, Host::Color v) {
+    c.SetColor(v);
+}
+template <class C>
+float AlphaOf(C& c) {
+    return c.Color().a;
+}
+// Only the alpha replaced: colour changes made meanwhile by others survive.
+template <class C>
+void SetAlphaOf(C& c, float a) {
+    Host::Color k = c.Color();
+    k.a = a;
+    c.SetColor(k);
+}
+template <class C>
+[[nodiscard]] InterpolationPtr<float> Fade(std::string_view kind, C* c, float to, float duration,
+                                           Binding binding) {
+    return ShortcutFromCurrent("DOFade", kind, c, AlphaOf<C>, to, duration, binding, SetAlphaOf<C>);
+}
+template <class C>
+[[nodiscard]] InterpolationPtr<float> Fade(std::string_view kind, C* c, float from, float to, float duration,
+                                           Binding binding) {
+    return Shortcut("DOFade", kind, c, from, to, duration, binding, SetAlphaOf<C>);
+}
+// The alpha over the red, green and blue that `read` gave at the call, all written back every frame.
+template <class C, class Read, class Write>
+[[nodiscard]] InterpolationPtr<float> FadeOverSeen(std::string_view kind, C* c, float from, float to,
+                                                   float duration, Read read, Write write) {
+    if (!Present(c, "DOFade", kind)) return nullptr;
+    const Host::Color seen = read(*c);
+    return Tween<float>(c, from, to, duration, Binding::Unbound, [seen, write](C& target, float a) {
+        write(target, Host::Color(seen.r, seen.g, seen.b, a));
+    });
+}
+template <class C>
+[[nodiscard]] InterpolationPtr<Host::Color> Colour(std::string_view kind, C* c, Host::Color to,
+                                                   float duration, Binding binding) {
+    return ShortcutFromCurrent("DOColor", kind, c, ColorOf<C>, to, duration, binding, SetColorOf<C>);
+}
+template <class C>
+[[nodiscard]] InterpolationPtr<Host::Color> Colour(std::string_view kind, C* c, Host::Color from,
+                                                   Host::Color to, float duration, Binding binding) {
+    return Shortcut("DOColor", kind, c, from, to, duration, binding, SetColorOf<C>);
+}
+template <class C>
+[[nodiscard]] InterpolationPtr<Host::Color> RandomColour(std::string_view kind, C* c, float interval,
+                                                         float duration, Binding binding) {
+    if (!Present(c, "DORandomColor", kind)) return nullptr;
+    return RandomColorCycle(c, interval, duration, binding, ColorOf<C>, SetColorOf<C>);
+}
+template <class C>
+[[nodiscard]] InterpolationPtr<Host::Color> PickColour(std::string_view kind, C* c, ColorList colors,
+                                                       float interval, float duration, Binding binding) {
+    if (!Present(c, "DOPickColor", kind) || !HasColors(colors, "DOPickColor")) return nullptr;
+    return PickColorCycle(c, std::move(colors), interval, duration, binding, ColorOf<C>, SetColorOf<C>);
+}
+// The array form: a list of the tween's own.
+[[nodiscard]] inline ColorList OwnList(std::vector<Host::Color> colors) {
+    return std::make_shared<std::vector<Host::Color>>(std::move(colors));
+}
+
 // Shaking (never bound): a tween from the rest value to itself that writes the rest value every frame,
 // an update action that adds a fresh random offset inside the unit sphere times `amount`, componentwise
 // times `axis`, and a completion action that puts the rest value back.

@@ -72,7 +72,7 @@ TEST(GameScreen, TheScoreLabelIsDrawnAndTheEndPanelShows) {
     EXPECT_GT(Share(*frame, "Score", cream), 0.02f);
 
     Tavrel::Controller::InvokeGameEndEvent();
-    game.Step(40);
+    game.Step(60);  // half a second, then the panel's opening sequence
     Tavrel::SetAutoPlay(false);
     frame = render.CaptureFrame();
     Keep(render, "end");

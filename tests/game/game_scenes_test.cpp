@@ -10,6 +10,7 @@
 #include "game/tavrel_game.h"
 #include "game/view.h"
 #include "host/core/time.h"
+#include "host/platform/application.h"
 #include "host/ui/text.h"
 #include "persistence/vp.h"
 
@@ -181,6 +182,7 @@ TEST(GameRun, PauseStopsTheClockAndResumeRestoresTheScaleItHad) {
     EXPECT_FALSE(GameSession::Controller()->IsPaused());
     EXPECT_TRUE(GameSession::Controller()->IsPlaying());
     EXPECT_EQ(Host::Time::TimeScale(), 0.5f);
+    game.Step(15);  // the panel's closing sequence
     EXPECT_FALSE(PanelOpen("PausePanel"));
 }
 
@@ -211,6 +213,7 @@ TEST(GameRun, PlayAgainStartsACleanRun) {
     EndWithBombAfterScoring(game, 12);
     ASSERT_TRUE(PanelOpen("EndPanel"));
     game.Click(Find("PlayAgainButton")->GetComponent<Host::Button>());
+    game.Step(15);  // the panel's closing sequence
     EXPECT_FALSE(PanelOpen("EndPanel"));
     EXPECT_TRUE(GameSession::Controller()->IsPlaying());
     EXPECT_EQ(GameSession::Model()->Score(), 0);
@@ -244,6 +247,29 @@ TEST(GameRun, TheSameSeedPlaysTheSameRun) {
     EXPECT_EQ(a.livesLost, b.livesLost);
     EXPECT_EQ(a.score, b.score);
     EXPECT_EQ(a.ended, b.ended);
+}
+
+}  // namespace
+
+namespace {
+
+void PressBack(GameSession& game) {
+    Host::InputScript script;
+    script.At(0).Key(Host::KeyCode::Escape);
+    game.Input().SetScript(script);
+    game.Step(3);
+}
+
+TEST(GameRun, TheBackKeyLeavesARunAtOnceAndQuitsTheMenuOnTheSecondPress) {
+    GameSession game(Tavrel::Scenes::kClassic);
+    game.Step(5);
+    PressBack(game);
+    game.Step(2);
+    EXPECT_EQ(Host::SceneManager::ActiveSceneName(), Tavrel::Scenes::kMenu);
+    PressBack(game);
+    EXPECT_FALSE(Host::Application::IsQuitRequested());
+    PressBack(game);
+    EXPECT_TRUE(Host::Application::IsQuitRequested());
 }
 
 }  // namespace
