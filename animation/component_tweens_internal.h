@@ -1,13 +1,9 @@
 #pragma once
-// The alpha and colour tweens of the animation records and the method components, one overload per
-// component kind so that generic code picks the right one: each answers a pooled, not started tween
-// whose setter writes one property of one component, bound to the component's object where the
-// property belongs to it (the tween then ends with the object and holds while it is hidden). The
-// setters hold the component weakly and write nothing once it is gone. The group and camera forms are
-// the tween layer's shortcuts.
-//
-// FIXME: the text, image, sprite and material forms are the tween layer's shortcuts of those
-// components under other names; once the tween layer offers them, these forward to them as well.
+// The alpha and colour of each fadable or coloured component kind, one overload per kind so that
+// generic code over "the chosen component" picks the right one: the tween (the tween layer's shortcut
+// of that component, pooled and not started, bound to the component's object except for the camera and
+// the shared material), the current value, and a direct write (alpha: colour kept, alpha replaced; a
+// material: its "_Color").
 
 #include <memory>
 
@@ -19,10 +15,8 @@ class Camera;
 class CanvasGroup;
 class Image;
 class Material;
-class RectTransform;
 class SpriteRenderer;
 class Text;
-class Transform;
 }  // namespace Host
 
 namespace OrvaneEngine::Interpolations::detail {

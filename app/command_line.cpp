@@ -1,56 +1,114 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 namespace App {
 
+namespace {
+
+// A whole number in decimal, nothing before or after it.
+template <class T>
+bool ParseWhole(const std::string& text, T& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+// A decimal number such as "600", "2.5"; no exponent, no sign, no "inf" or "nan".
+bool ParseSeconds(const std::string& text, double& out) {
+    const auto [end, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), out, std::chars_format::fixed);
+    return ec == std::errc() && end == text.data() + text.size() && !text.empty() && std::isfinite(out);
+}
+
+}  // namespace
+
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
     CommandLine line;
+    // Ten days of game time: more would take a headless run hours and its frame count out of range.
+    constexpr double kMaxSeconds = 864000;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& a = arguments[i];
-        auto value = [&](const char* flag) -> const std::string* {
-            if (i + 1 >= arguments.size()) {
-                line.error = std::string(flag) + " needs a value";
+        auto value = [&]() -> const std::string* {
+            if (i + 1 >= arguments.size() || arguments[i + 1].rfind("--", 0) == 0) {
+                line.error = a + " needs a value";
                 return nullptr;
             }
             return &arguments[++i];
         };
+        auto fail = [&](const std::string& reason) {
+            line.error = reason;
+            return line;
+        };
         if (a == "--headless") {
             line.headless = true;
+        } else if (a == "--autoplay") {
+            line.autoplay = true;
         } else if (a == "--help" || a == "-h") {
             line.help = true;
+        } else if (a == "--mode") {
+            const std::string* v = value();
+            if (!v) return line;
+            if (*v == "classic") {
+                line.mode = Tavrel::GameModes::Classic;
+            } else if (*v == "arcade") {
+                line.mode = Tavrel::GameModes::Arcade;
+            } else {
+                return fail("--mode is classic or arcade, not '" + *v + "'");
+            }
+        } else if (a == "--seconds") {
+            const std::string* v = value();
+            if (!v) return line;
+            double s = 0;
+            if (!ParseSeconds(*v, s) || s <= 0 || s > kMaxSeconds)
+                return fail("--seconds needs a number of seconds above 0 and at most 864000, not '" + *v +
+                            "'");
+            line.seconds = s;
+        } else if (a == "--seed") {
+            const std::string* v = value();
+            if (!v) return line;
+            std::uint64_t n = 0;
+            if (!ParseWhole(*v, n))
+                return fail("--seed needs a whole number from 0 to 18446744073709551615, not '" + *v + "'");
+            line.seed = n;
         } else if (a == "--frames") {
-            const std::string* v = value("--frames");
+            const std::string* v = value();
             if (!v) return line;
             int n = 0;
-            const auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
-            if (ec != std::errc() || end != v->data() + v->size() || n < 1) {
-                line.error = "--frames needs a whole number above 0, not '" + *v + "'";
-                return line;
-            }
+            if (!ParseWhole(*v, n) || n < 1)
+                return fail("--frames needs a whole number above 0, not '" + *v + "'");
             line.frames = n;
-        } else if (a == "--screenshot") {
-            const std::string* v = value("--screenshot");
+        } else if (a == "--screenshot" || a == "--audio-out") {
+            const std::string* v = value();
             if (!v) return line;
-            line.screenshot = *v;
-        } else if (a == "--audio-out") {
-            const std::string* v = value("--audio-out");
-            if (!v) return line;
-            line.audioOut = *v;
+            if (v->empty()) return fail(a + " needs a file name");
+            (a == "--screenshot" ? line.screenshot : line.audioOut) = *v;
         } else {
-            line.error = "unknown argument '" + a + "'";
-            return line;
+            return fail("unknown argument '" + a + "'");
         }
     }
     return line;
 }
 
 const char* CommandLine::Usage() {
-    return "Usage: tavrel [--headless] [--frames N] [--screenshot FILE] [--audio-out FILE]\n"
-           "  --headless         run without a window (also chosen when no display is available)\n"
+    return "Usage: tavrel [--headless] [--mode classic|arcade] [--seconds S] [--seed N] [--autoplay]\n"
+           "              [--frames N] [--screenshot FILE] [--audio-out FILE]\n"
+           "  (no arguments)     the game in a window: the menu, slicing with the mouse or a finger;\n"
+           "                     F11 toggles fullscreen\n"
+           "  --headless         run without a window or audio device (also chosen when no display\n"
+           "                     is available) and print a summary of the run\n"
+           "  --mode M           go straight into a run of classic or arcade\n"
+           "  --seconds S        stop after S seconds of game time, or once the run has ended and its\n"
+           "                     end panel is open, whichever comes first (headless default: 600 in\n"
+           "                     a run, 10 in the menu)\n"
+           "  --seed N           seed the game's random generator (default: 1 headless, the clock in\n"
+           "                     a window)\n"
+           "  --autoplay         demonstration mode: the game slices falling wood by itself\n"
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  write the last frame as a PNG\n"
-           "  --audio-out FILE   write the mixed sound as a WAV (sound then goes to no device)\n";
+           "  --audio-out FILE   write the mixed sound as a WAV (sound then goes to no device)\n"
+           "  --help             this text\n";
 }
 
 }  // namespace App

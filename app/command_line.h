@@ -1,16 +1,28 @@
 #pragma once
 // The command line of the `tavrel` program:
 //
-//   tavrel [--headless] [--frames N] [--screenshot FILE] [--audio-out FILE] [--help]
+//   tavrel [--headless] [--mode classic|arcade] [--seconds S] [--seed N] [--autoplay]
+//          [--frames N] [--screenshot FILE] [--audio-out FILE] [--help]
+//
+// Parse never exits and never prints: it answers what it understood, or `error` with a one-line
+// reason for the first argument it could not take (the program prints it with the usage and exits 2).
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "game/game_modes.h"
 
 namespace App {
 
 struct CommandLine {
     bool headless = false;
-    int frames = 0;  // 0: until quit
+    std::optional<Tavrel::GameModes> mode;  // none: start in the menu
+    double seconds = 0;                     // 0: no limit given
+    std::optional<std::uint64_t> seed;      // none: the program chooses (see main.cpp)
+    bool autoplay = false;
+    int frames = 0;  // 0: no limit given
     std::string screenshot;
     std::string audioOut;
     bool help = false;

@@ -1,21 +1,15 @@
-// tavrel: starts the game's host and runs the smoke scene, in a window or headless.
+// tavrel: the game. In a window by default; headless, straight into a run and scripted from the
+// command line for demonstrations, tests and simulations (see command_line.h, game_run.h).
 //
-//   tavrel                                   a window (headless when there is no display)
-//   tavrel --headless --frames 120 --screenshot shot.png --audio-out mix.wav
+//   tavrel                                         the menu in a window
+//   tavrel --headless --mode classic --autoplay --seconds 600 --seed 7
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/smoke_scene.h"
-#include "host/audio/audio_system.h"
-#include "host/audio/headless_mixer.h"
-#include "host/host.h"
-#include "host/input/input_system.h"
-#include "host/platform/application.h"
-#include "host/render/render_system.h"
-#include "host/window/window_app.h"
+#include "app/game_run.h"
 
 int main(int argc, char** argv) {
     const App::CommandLine line = App::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -27,40 +21,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tavrel: %s\n%s", line.error.c_str(), App::CommandLine::Usage());
         return 2;
     }
-
-    Host::Engine engine;
-    Host::Application::SetTargetFrameRate(60);
-    engine.AddSystem<Host::RenderSystem>();
-    Host::AudioSystem& audio = engine.GetOrAddSystem<Host::AudioSystem>();
-    Host::WindowOptions options;
-    options.headless = line.headless;
-    options.frames = line.frames;
-    options.screenshot = line.screenshot;
-    options.onStart = [&audio, &engine, &line](bool inWindow) {
-        // Sound goes to the device only in a window and when it is not to be written out.
-        if (inWindow && line.audioOut.empty()) audio.UseDevice();
-        if (!inWindow) {
-            // Nobody clicks a headless run: a scripted click shows the button's reaction in the
-            // screenshot and its sound in the mix.
-            Host::InputScript script;
-            script.At(20).Click(App::SmokeScene::ButtonCentre());
-            engine.GetOrAddSystem<Host::InputSystem>().SetScript(script);
-        }
-    };
-
-    App::SmokeScene::Register();
-    Host::SceneManager::LoadScene(App::SmokeScene::kName);
-    int code = Host::WindowApp::Run(engine, options);
-    if (!line.audioOut.empty()) {
-        Host::HeadlessMixer* mixer = audio.Headless();
-        if (mixer && mixer->WriteWav(line.audioOut)) {
-            std::printf("Sound written to %s\n", line.audioOut.c_str());
-        } else {
-            std::fprintf(stderr, "Could not write the sound to %s\n", line.audioOut.c_str());
-            code = 1;
-        }
-    }
-    std::printf("Frames: %llu, button clicks: %d\n", static_cast<unsigned long long>(Host::Time::FrameCount()),
-                App::SmokeScene::Clicks());
+    App::GameRun run(line);
+    const int code = run.Execute();
+    std::fputs(run.Summary().c_str(), stdout);
+    std::fflush(stdout);
+    // On stderr: it depends on the machine, and stdout stays the same from run to run.
+    std::fprintf(stderr, "simulation speed: %.0f x real time\n", run.SimulationSpeed());
     return code;
 }

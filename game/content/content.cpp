@@ -1,7 +1,10 @@
 #include "game/content/content.h"
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
 #include <string_view>
+#include <thread>
 
 #include "game/content/sounds.h"
 #include "game/content/sprites.h"
@@ -37,11 +40,36 @@ struct Made {
     std::vector<std::pair<std::string, std::shared_ptr<Host::AudioClip>>> clips;
 };
 
+// Runs the jobs on a few threads, each taking the next job not yet taken. The jobs only draw into
+// their own canvases and waves and fill their own slots, so they share nothing but the counter.
+void RunParallel(const std::vector<std::function<void()>>& jobs) {
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();) jobs[i]();
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+}
+
 const Made& MadeOnce() {
     static const Made made = [] {
         Made m;
-        for (const SpriteArt& art : SpriteArts()) m.sprites.emplace_back(art.name, MakeSprite(art));
-        for (const SoundArt& art : SoundArts()) m.clips.emplace_back(art.name, art.make());
+        const std::vector<SpriteArt>& sprites = SpriteArts();
+        const std::vector<SoundArt>& sounds = SoundArts();
+        m.sprites.resize(sprites.size());
+        m.clips.resize(sounds.size());
+        std::vector<std::function<void()>> jobs;
+        // The longest first (the music, then the backgrounds), so no thread starts one at the end.
+        for (std::size_t i = 0; i < sounds.size(); ++i) {
+            jobs.emplace_back([&, i] { m.clips[i] = {sounds[i].name, sounds[i].make()}; });
+        }
+        for (std::size_t i = 0; i < sprites.size(); ++i) {
+            jobs.emplace_back([&, i] { m.sprites[i] = {sprites[i].name, MakeSprite(sprites[i])}; });
+        }
+        RunParallel(jobs);
         return m;
     }();
     return made;
@@ -77,7 +105,10 @@ Registered RegisterAll(const std::function<void()>& registerTemplates) {
     ReleaseDatabase* catalogue = ReleaseDatabase::CreateTemplate();
     catalogue->AddFromHost<Host::Sprite>(Res::Sprite, SpriteNames());
     catalogue->AddFromHost<Host::AudioClip>(Res::AudioClip, ClipNames());
-    registered.templates = catalogue->AddFromHost<Host::GameObject>(Res::GameObject, TemplateNames());
+    // Without a template step the templates come later (the game's scenes make them and the
+    // catalogue anew); listing them here would only report each as missing.
+    if (registerTemplates)
+        registered.templates = catalogue->AddFromHost<Host::GameObject>(Res::GameObject, TemplateNames());
     return registered;
 }
 

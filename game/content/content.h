@@ -2,14 +2,16 @@
 // Content: every picture and sound the game names, made by code and put where the game finds them.
 //
 //   Host::Engine engine;
-//   Tavrel::Content::RegisterAll(&Tavrel::RegisterTemplates);   // before the first scene loads
+//   Tavrel::Content::RegisterAll();                             // before the first scene loads
 //   std::shared_ptr<Host::Sprite> bomb = R::sprite::Bomb();     // answers the drawn bomb
 //
 // RegisterAll draws the sprites (sprites.h) and synthesises the clips (sounds.h), registers them among
 // the host's resources under their catalogue names, lets `registerTemplates` (when given) build the
 // object templates that use them, and then makes the release catalogue "ZULResourcePrefab" from the
-// host's sprites, clips and templates, so every generated accessor of R answers from it. A template
-// the host lacks at that point is kept as a missing record and reported once in the host log.
+// host's sprites and clips, and from its templates when `registerTemplates` was given (a template the
+// host lacks then is kept as a missing record and reported once in the host log). The game's
+// RegisterScenes (game/tavrel_game.h) builds the templates and makes the catalogue again with them,
+// so the program calls RegisterAll() without a template step, then RegisterScenes().
 //
 // The pictures and sounds are made once per process and shared afterwards: a second RegisterAll
 // (a test, a restarted engine) registers the same assets again without drawing them anew. Object

@@ -81,8 +81,13 @@ float Noise(float x, float y, std::uint32_t seed) {
     const auto iy = static_cast<std::uint32_t>(static_cast<std::int32_t>(fy));
     const float tx = x - fx, ty = y - fy;
     const float sx = tx * tx * (3 - 2 * tx), sy = ty * ty * (3 - 2 * ty);
-    const float a = Hash01(ix, iy, seed), b = Hash01(ix + 1, iy, seed);
-    const float c = Hash01(ix, iy + 1, seed), d = Hash01(ix + 1, iy + 1, seed);
+    // One mixing round per lattice corner (Hash01's three would triple the cost of every noise).
+    const std::uint32_t s = seed * 0xC2B2AE3DU;
+    auto corner = [s](std::uint32_t x, std::uint32_t y) {
+        return static_cast<float>(Mix32(x * 0x9E3779B1U ^ y * 0x85EBCA77U ^ s) >> 8) / 16777215.0f;
+    };
+    const float a = corner(ix, iy), b = corner(ix + 1, iy);
+    const float c = corner(ix, iy + 1), d = corner(ix + 1, iy + 1);
     return (a + (b - a) * sx) + ((c + (d - c) * sx) - (a + (b - a) * sx)) * sy;
 }
 

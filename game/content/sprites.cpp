@@ -8,6 +8,7 @@
 
 #include "game/content/sprites.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -570,9 +571,16 @@ void PaintSignBoard(Canvas& c) {
 // Mountains: a ridge line from noise, filled below with a colour that fades into the haze.
 void Ridge(Canvas& c, float baseY, float height, float frequency, std::uint32_t seed, Rgba colour) {
     const float w = static_cast<float>(c.Width()), hgt = static_cast<float>(c.Height());
-    Shape ridge{[=](Vector2 p) {
-                    const float top = baseY - height * Fbm(p.x * frequency, 0.5f, seed, 4);
-                    return top - p.y;
+    // The ridge's height depends on x alone: one noise per column (and per pixel of the soft edge
+    // between columns) instead of one per pixel.
+    std::vector<float> tops(static_cast<std::size_t>(c.Width()) + 1);
+    for (std::size_t x = 0; x < tops.size(); ++x) {
+        tops[x] = baseY - height * Fbm((static_cast<float>(x) + 0.5f) * frequency, 0.5f, seed, 4);
+    }
+    Shape ridge{[tops = std::move(tops)](Vector2 p) {
+                    const std::size_t x =
+                        std::min(static_cast<std::size_t>(std::max(p.x, 0.0f)), tops.size() - 1);
+                    return tops[x] - p.y;
                 },
                 0, baseY - height, w, hgt};
     c.Fill(ridge, Flat(colour), 1.5f);
@@ -617,7 +625,7 @@ void PaintDojo(Canvas& c) {
         const float inCol = p.x / (w / 6) - column;
         const float tone = Hash01(static_cast<std::uint32_t>(column + 7), 3);
         const float grain =
-            0.5f + 0.5f * std::sin((p.x * 0.8f + Fbm(p.x * 0.05f, p.y * 0.006f, 4, 3) * 20) * 1.1f);
+            0.5f + 0.5f * std::sin((p.x * 0.8f + Fbm(p.x * 0.05f, p.y * 0.006f, 4, 2) * 20) * 1.1f);
         Rgba col = Mix(Hex(0x5A3418), Hex(0x7A4A24), tone);
         col = Mix(col, Hex(0x3A200C), SmoothStep(0.6f, 1.0f, grain) * 0.45f);
         const float seam = SmoothStep(0.035f, 0.0f, inCol) + SmoothStep(0.965f, 1.0f, inCol);

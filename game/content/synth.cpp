@@ -125,7 +125,7 @@ void Wave::Pluck(float start, float hz, float amplitude, float sustain, float br
         soft += (White() - soft) * (0.25f + 0.7f * brightness);
         v = soft;
     }
-    const long first = ToFrame(start), frames = ToFrame(sustain * 1.3f);
+    const long first = ToFrame(start), frames = ToFrame(sustain);
     // The loop's loss per period sets how long the string rings: −60 dB after `sustain` seconds.
     const float loss = std::exp(-kSixtyDb * static_cast<float>(period) / (sustain * kRate));
     const float perSample = std::pow(loss, 1.0f / static_cast<float>(period));
@@ -136,7 +136,7 @@ void Wave::Pluck(float start, float hz, float amplitude, float sustain, float br
         const float averaged = 0.5f * (out + previous) * perSample;
         previous = out;
         line[at] = averaged;
-        at = (at + 1) % line.size();
+        if (++at == line.size()) at = 0;
         float env = amplitude;
         if (i > frames - 400) env *= static_cast<float>(frames - i) / 400.0f;
         AddAt(first + i, out * env);

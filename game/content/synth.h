@@ -69,7 +69,7 @@ public:
     // Adds low-passed noise (a rumble or a hiss depending on the cutoff, which moves like NoiseBand's).
     void NoiseLow(float start, float length, float fromHz, float toHz, float amplitude,
                   const std::function<float(float)>& envelope);
-    // Adds a plucked string (Karplus-Strong) of `hz`, ringing about `sustain` seconds.
+    // Adds a plucked string (Karplus-Strong) of `hz`, fading to −60 dB over `sustain` seconds.
     void Pluck(float start, float hz, float amplitude, float sustain, float brightness = 0.5f);
     // Adds short random clicks: `perSecond` of them on average, each a decaying burst of `clickMs`.
     void Crackle(float start, float length, float perSecond, float amplitude, float clickMs);

@@ -1,11 +1,11 @@
 #include "host/audio/headless_mixer.h"
 
 #include <cmath>
-#include <fstream>
 
 #include "host/audio/voice_mixer_internal.h"
 #include "host/audio/wav_codec_internal.h"
 #include "host/core/log.h"
+#include "host/platform/file_io.h"
 
 namespace Host {
 
@@ -43,12 +43,12 @@ void HeadlessMixer::RecordPlay(const PlayRecord& record) {
     plays_.push_back(record);
 }
 
-bool HeadlessMixer::WriteWav(const std::string& path) const {
-    std::vector<std::uint8_t> bytes = detail::EncodeWav16(output_, kChannels, kSampleRate);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out ||
-        !out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-        Log::Error("HeadlessMixer::WriteWav: cannot write '" + path + "'.");
+bool HeadlessMixer::WriteWav(const std::string& path, std::string* error) const {
+    const std::vector<std::uint8_t> bytes = detail::EncodeWav16(output_, kChannels, kSampleRate);
+    std::string reason;
+    if (!WriteFileAtomically(path, std::string(bytes.begin(), bytes.end()), reason)) {
+        Log::Error("HeadlessMixer::WriteWav: cannot write '" + path + "': " + reason);
+        if (error) *error = reason;
         return false;
     }
     return true;

@@ -51,9 +51,10 @@ public:
     // How many frames Output() may hold; 0 keeps nothing.
     void SetCaptureLimit(std::int64_t frames) noexcept { captureLimit_ = frames < 0 ? 0 : frames; }
     [[nodiscard]] std::int64_t CaptureLimit() const noexcept { return captureLimit_; }
-    // Writes Output() as a 16-bit PCM stereo WAV file (clipped to -1..1). A file that cannot be written
-    // is reported in the host log and answers false.
-    bool WriteWav(const std::string& path) const;
+    // Writes Output() as a 16-bit PCM stereo WAV file (clipped to -1..1) through the crash-safe writer
+    // (host/platform/file_io.h). A file that cannot be written is reported in the host log with the
+    // reason, which also goes to `error` when given, and answers false.
+    bool WriteWav(const std::string& path, std::string* error = nullptr) const;
 
     // --- Journal
     [[nodiscard]] const std::deque<PlayRecord>& Plays() const noexcept { return plays_; }

@@ -121,7 +121,39 @@ bool ReadWholeFile(const std::string& path, std::string& out, int& errorNumber, 
     return !failed;
 }
 
+namespace {
+
+// Writes straight into an existing file that is not a regular one (a device such as /dev/null or
+// /dev/full, a pipe): renaming a sibling over it would replace the device node itself (a process
+// allowed to write in /dev would do just that), and there is no old content a crash could lose.
+bool WriteInPlace(const std::string& path, const std::string& content, std::string& error) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        error = "cannot open " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    const bool written =
+        std::fwrite(content.data(), 1, content.size(), file) == content.size() && std::fflush(file) == 0;
+    const int writeErrno = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed) {
+        error = "cannot write " + path + ": " + std::strerror(written ? errno : writeErrno);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool WriteFileAtomically(const std::string& path, const std::string& content, std::string& error) {
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+        if (S_ISDIR(existing.st_mode)) {
+            error = "cannot replace " + path + ": " + std::strerror(EISDIR);
+            return false;
+        }
+        return WriteInPlace(path, content, error);
+    }
     // The process id keeps other processes out of our temporary file, the counter other threads.
     static std::atomic<unsigned> counter{0};
     const std::string stem = path + "." + std::to_string(::getpid()) + ".";

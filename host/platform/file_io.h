@@ -22,7 +22,8 @@ namespace Host {
 // other processes (or other threads) never write into each other's temporary file. A temporary file
 // left by the fixed-name writer of earlier builds ("<path>.tmp") or by a writer that died mid-save is
 // removed after the next successful write. On failure answers false with a message in `error`, and
-// `path` is untouched.
+// `path` is untouched. An existing `path` that is not a regular file (a device, a pipe) is written in
+// place instead, so that its node stays (a full device answers ENOSPC); a folder is refused.
 [[nodiscard]] bool WriteFileAtomically(const std::string& path, const std::string& content,
                                        std::string& error);
 

@@ -249,13 +249,14 @@ std::shared_ptr<Texture> RenderSystem::CaptureFrame() const {
     return lastFrame_ ? std::make_shared<Texture>(*lastFrame_) : nullptr;
 }
 
-bool RenderSystem::SavePng(const std::string& path) const {
+bool RenderSystem::SavePng(const std::string& path, std::string* error) const {
     const std::shared_ptr<Texture> frame = CaptureFrame();
     if (!frame) {
         Log::Error("RenderSystem::SavePng: no frame has been drawn yet; '" + path + "' not written.");
+        if (error) *error = "no frame has been drawn yet";
         return false;
     }
-    return frame->SavePng(path);
+    return frame->SavePng(path, error);
 }
 
 }  // namespace Host

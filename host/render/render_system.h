@@ -71,7 +71,8 @@ public:
     // first frame, or on a window whose frames are not kept (SetKeepFrames).
     [[nodiscard]] std::shared_ptr<Texture> CaptureFrame() const;
     // Writes the last frame as a PNG; false (and a message) when there is none or writing fails.
-    bool SavePng(const std::string& path) const;
+    // (Through the crash-safe writer; `error`, when given, receives the reason of a failure.)
+    bool SavePng(const std::string& path, std::string* error = nullptr) const;
     [[nodiscard]] int FrameWidth() const noexcept { return frameWidth_; }
     [[nodiscard]] int FrameHeight() const noexcept { return frameHeight_; }
     [[nodiscard]] const RenderStats& LastFrameStats() const noexcept { return stats_; }

@@ -9,10 +9,12 @@
 #include <cstring>
 
 #include "host/core/log.h"
+#include "host/platform/file_io.h"
 
 namespace Host {
 
-static_assert(sizeof(Color32) == 4, "Color32 must be four bytes: the pixel arrays are handed to SDL as RGBA32");
+static_assert(sizeof(Color32) == 4,
+              "Color32 must be four bytes: the pixel arrays are handed to SDL as RGBA32");
 
 namespace {
 std::atomic<std::uint64_t> gNextTextureId{1};
@@ -77,7 +79,8 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
     for (int row = 0; row < rgba->h; ++row)
         std::memcpy(&t->pixels_[static_cast<std::size_t>(row) * static_cast<std::size_t>(rgba->w)],
-                    src + static_cast<std::ptrdiff_t>(row) * rgba->pitch, static_cast<std::size_t>(rgba->w) * 4);
+                    src + static_cast<std::ptrdiff_t>(row) * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     const auto slash = path.find_last_of("/\\");
@@ -109,7 +112,8 @@ void Texture::SetPixel(int x, int y, Color color) noexcept {
 Color Texture::GetPixelBilinear(float u, float v) const noexcept {
     if (!std::isfinite(u) || !std::isfinite(v)) return Color::Clear();
     const float fx = std::clamp(u * static_cast<float>(width_) - 0.5f, 0.0f, static_cast<float>(width_ - 1));
-    const float fy = std::clamp(v * static_cast<float>(height_) - 0.5f, 0.0f, static_cast<float>(height_ - 1));
+    const float fy =
+        std::clamp(v * static_cast<float>(height_) - 0.5f, 0.0f, static_cast<float>(height_ - 1));
     const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
     const int x1 = std::min(x0 + 1, width_ - 1), y1 = std::min(y0 + 1, height_ - 1);
     const float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
@@ -141,20 +145,64 @@ void Texture::Resize(int width, int height) {
     ++version_;
 }
 
-bool Texture::SavePng(const std::string& path) const {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(pixels_.data()), width_, height_,
-                                                              32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
+namespace {
+
+// An SDL stream that appends what is written to it to a string (SDL has no growing memory stream).
+SDL_RWops* StringWriter(std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* self, Sint64, int whence) -> Sint64 {
+        // Only "where am I" (the end) is needed by the PNG writer.
+        if (whence != RW_SEEK_CUR && whence != RW_SEEK_END) return -1;
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
+
+}  // namespace
+
+bool Texture::EncodePng(std::string& out, std::string& error) const {
+    out.clear();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Color32*>(pixels_.data()), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
-        Log::Error("Texture: cannot write '" + path + "': " + SDL_GetError());
+        error = SDL_GetError();
         return false;
     }
-    const int result = IMG_SavePNG(surface, path.c_str());
+    SDL_RWops* rw = StringWriter(out);
+    const int result = rw ? IMG_SavePNG_RW(surface, rw, 1) : -1;
     SDL_FreeSurface(surface);
     if (result != 0) {
-        Log::Error("Texture: cannot write '" + path + "': " + IMG_GetError());
+        error = rw ? IMG_GetError() : SDL_GetError();
+        out.clear();
         return false;
     }
     return true;
+}
+
+bool Texture::SavePng(const std::string& path, std::string* error) const {
+    std::string png, reason;
+    const bool saved = EncodePng(png, reason) && WriteFileAtomically(path, png, reason);
+    if (!saved) {
+        Log::Error("Texture: cannot write '" + path + "': " + reason);
+        if (error) *error = reason;
+    }
+    return saved;
 }
 
 }  // namespace Host

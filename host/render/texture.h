@@ -60,8 +60,12 @@ public:
         ++version_;
     }
 
-    // Writes the texture to a PNG file; false (and a message) when that fails.
-    bool SavePng(const std::string& path) const;
+    // The texture as a PNG file image; false (with the reason in `error`) when encoding fails.
+    [[nodiscard]] bool EncodePng(std::string& out, std::string& error) const;
+    // Writes the texture to a PNG file through the crash-safe writer (host/platform/file_io.h), so a
+    // failed write leaves any earlier file whole. False when that fails, with the reason in the host
+    // log and, when given, in `error`.
+    bool SavePng(const std::string& path, std::string* error = nullptr) const;
 
     // Unique per texture for the life of the process (cache key that never comes back).
     [[nodiscard]] std::uint64_t Id() const noexcept { return id_; }

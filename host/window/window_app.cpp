@@ -29,12 +29,17 @@ bool QuitWanted(const Engine& engine) {
 
 int SaveScreenshot(RenderSystem& render, const std::string& path) {
     if (path.empty()) return 0;
-    if (render.SavePng(path)) {
+    std::string error;
+    if (render.SavePng(path, &error)) {
         std::printf("Screenshot written to %s\n", path.c_str());
         return 0;
     }
-    std::fprintf(stderr, "Could not write the screenshot %s\n", path.c_str());
+    std::fprintf(stderr, "Could not write the screenshot %s: %s\n", path.c_str(), error.c_str());
     return 1;
+}
+
+bool StopWanted(const WindowOptions& options) {
+    return options.stop && options.stop();
 }
 
 int RunHeadless(Engine& engine, const WindowOptions& options) {
@@ -42,7 +47,10 @@ int RunHeadless(Engine& engine, const WindowOptions& options) {
     RenderSystem& render = engine.GetOrAddSystem<RenderSystem>();
     const int frames = options.frames > 0 ? options.frames : WindowApp::kHeadlessDefaultFrames;
     if (options.onStart) options.onStart(false);
-    for (int i = 0; i < frames && !QuitWanted(engine); ++i) engine.Step(FrameSeconds());
+    for (int i = 0; i < frames && !QuitWanted(engine); ++i) {
+        engine.Step(FrameSeconds());
+        if (StopWanted(options)) break;
+    }
     const int code = SaveScreenshot(render, options.screenshot);
     engine.NotifyQuit();
     return code;
@@ -60,6 +68,19 @@ bool WindowApp::RanInWindow() noexcept {
     return gRanInWindow;
 }
 
+void WindowApp::FitSize(int& width, int& height, int areaWidth, int areaHeight) noexcept {
+    if (width < 1 || height < 1 || areaWidth < 1 || areaHeight < 1) return;
+    if (width <= areaWidth && height <= areaHeight) return;
+    // Scale by the tighter of the two limits, in integers (long long: no overflow for any screen).
+    if (static_cast<long long>(width) * areaHeight > static_cast<long long>(height) * areaWidth) {
+        height = std::max(1, static_cast<int>(static_cast<long long>(height) * areaWidth / width));
+        width = areaWidth;
+    } else {
+        width = std::max(1, static_cast<int>(static_cast<long long>(width) * areaHeight / height));
+        height = areaHeight;
+    }
+}
+
 int WindowApp::Run(Engine& engine, const WindowOptions& options) {
     gRanInWindow = false;
     if (options.headless) return RunHeadless(engine, options);
@@ -75,13 +96,25 @@ int WindowApp::Run(Engine& engine, const WindowOptions& options) {
     // run the game unseen.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
-        std::printf("No display available (only SDL's %s video driver started); running headless.\n", driver.c_str());
+        std::printf("No display available (only SDL's %s video driver started); running headless.\n",
+                    driver.c_str());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return RunHeadless(engine, options);
     }
     detail::WindowContext context;
+    const int frameWidth = std::max(options.width, 1), frameHeight = std::max(options.height, 1);
+    int width = frameWidth, height = frameHeight;
+    SDL_Rect usable{};
+    if (options.fitToDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        FitSize(width, height, usable.w, usable.h);
+    }
     context.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      std::max(options.width, 1), std::max(options.height, 1), SDL_WINDOW_RESIZABLE);
+                                      width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    context.fullscreenKey = options.fullscreenKey;
+    if (options.keepAspect) {
+        context.logicalWidth = frameWidth;
+        context.logicalHeight = frameHeight;
+    }
     if (!context.window) {
         std::printf("No window could be opened (%s); running headless.\n", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -110,8 +143,14 @@ int WindowApp::Run(Engine& engine, const WindowOptions& options) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) detail::FeedEvent(event, engine, context);
         if (context.quit) break;
-        int w = 0, h = 0;
+        int w = 0, h = 0, points = 0, ignored = 0;
         SDL_GetWindowSizeInPixels(context.window, &w, &h);
+        SDL_GetWindowSize(context.window, &points, &ignored);
+        if (points > 0 && w > 0) context.pixelsPerPoint = static_cast<float>(w) / static_cast<float>(points);
+        if (context.logicalWidth > 0) {
+            w = context.logicalWidth;
+            h = context.logicalHeight;
+        }
         if (w > 0 && h > 0 && (w != Screen::Width() || h != Screen::Height())) Screen::SetSize(w, h);
 
         const Uint64 now = SDL_GetPerformanceCounter();
@@ -120,6 +159,7 @@ int WindowApp::Run(Engine& engine, const WindowOptions& options) {
         last = now;
         engine.Step(dt);
         ++frame;
+        if (StopWanted(options)) break;
 
         // Pacing: sleep away what is left of this frame's share of a second.
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;

@@ -24,13 +24,24 @@ class Engine;
 
 struct WindowOptions {
     std::string title = "Tavrel";
-    int width = 720;   // window size in pixels (the screen size when headless)
+    int width = 720;  // window size in pixels (the screen size when headless)
     int height = 1280;
     bool headless = false;
     // Frames to run; 0 runs until quit (headless: at most kHeadlessDefaultFrames).
     int frames = 0;
     // When set, the last frame is written there as a PNG.
     std::string screenshot;
+    // Window only. Frames are drawn at width x height whatever the window's size, and shown scaled
+    // into it, centred, with black bars where the window's shape differs; pointer and touch positions
+    // are mapped back into the frame. Screen::Width()/Height() stay width x height.
+    bool keepAspect = false;
+    // Window only. The window opens scaled down (keeping its shape) to fit the display's usable area
+    // when width x height would not.
+    bool fitToDisplay = false;
+    // Window only. F11 toggles between the window and fullscreen at the desktop's resolution.
+    bool fullscreenKey = false;
+    // Asked after every frame (both paths); true ends the run there.
+    std::function<bool()> stop;
     // Called once it is known where the frames run (true: in a window), before the first frame;
     // a program opens its audio device or scripts its input here.
     std::function<void(bool inWindow)> onStart;
@@ -41,12 +52,15 @@ public:
     static constexpr int kHeadlessDefaultFrames = 600;
 
     // Runs the frames; answers the process exit code (0, or 1 when the screenshot could not be
-    // written).
+    // written: the reason is on stderr).
     static int Run(Engine& engine, const WindowOptions& options);
     // True when the environment names a display (DISPLAY or WAYLAND_DISPLAY).
     [[nodiscard]] static bool DisplayNamed();
     // True when the last Run drew into a window.
     [[nodiscard]] static bool RanInWindow() noexcept;
+    // The window size that fits `width` x `height` into a usable display area of `areaWidth` x
+    // `areaHeight`, keeping its shape (unchanged when it fits already).
+    static void FitSize(int& width, int& height, int areaWidth, int areaHeight) noexcept;
 };
 
 }  // namespace Host

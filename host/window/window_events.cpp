@@ -79,11 +79,44 @@ int ToButton(Uint8 sdlButton) {
 }
 
 // SDL's window coordinates have y down; the host's screen has y up from the bottom-left corner.
+// `x`, `y` are drawable pixels. With a kept aspect they are mapped from the letterboxed view into the
+// logical frame (a point on a bar lands just outside the frame, as a pointer off a window would).
 Vector2 ToScreen(const WindowContext& context, float x, float y) {
+    if (context.logicalWidth > 0 && context.view.w > 0 && context.view.h > 0) {
+        const float sx = static_cast<float>(context.logicalWidth) / static_cast<float>(context.view.w);
+        const float sy = static_cast<float>(context.logicalHeight) / static_cast<float>(context.view.h);
+        const float lx = (x - static_cast<float>(context.view.x)) * sx;
+        const float ly = (y - static_cast<float>(context.view.y)) * sy;
+        return {lx, static_cast<float>(context.logicalHeight) - ly};
+    }
     return {x, static_cast<float>(context.drawableHeight) - y};
 }
 
+void ToggleFullscreen(SDL_Window* window) {
+    if (!window) return;
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 }  // namespace
+
+SDL_Rect FitRect(int logicalWidth, int logicalHeight, int drawableWidth, int drawableHeight) {
+    if (logicalWidth < 1 || logicalHeight < 1 || drawableWidth < 1 || drawableHeight < 1) return {0, 0, 0, 0};
+    // Integer arithmetic: the same rect on every machine, and no gap of a pixel from rounding.
+    const long long wide = static_cast<long long>(drawableWidth) * logicalHeight;
+    const long long tall = static_cast<long long>(drawableHeight) * logicalWidth;
+    SDL_Rect r{};
+    if (wide > tall) {  // the window is wider than the frame: bars left and right
+        r.h = drawableHeight;
+        r.w = static_cast<int>(tall / logicalHeight);
+    } else {
+        r.w = drawableWidth;
+        r.h = static_cast<int>(wide / logicalWidth);
+    }
+    r.x = (drawableWidth - r.w) / 2;
+    r.y = (drawableHeight - r.h) / 2;
+    return r;
+}
 
 void FeedEvent(const SDL_Event& event, Engine& engine, WindowContext& context) {
     InputSystem& input = engine.GetOrAddSystem<InputSystem>();
@@ -92,14 +125,16 @@ void FeedEvent(const SDL_Event& event, Engine& engine, WindowContext& context) {
         case SDL_MOUSEMOTION:
             // Touches already come as finger events; SDL's mouse copies of them would press twice.
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-            input.PointerMoved(ToScreen(context, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            input.PointerMoved(ToScreen(context, static_cast<float>(event.motion.x) * context.pixelsPerPoint,
+                                        static_cast<float>(event.motion.y) * context.pixelsPerPoint));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (event.button.which == SDL_TOUCH_MOUSEID) break;
             const int button = ToButton(event.button.button);
             if (button < 0) break;
-            input.PointerMoved(ToScreen(context, static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            input.PointerMoved(ToScreen(context, static_cast<float>(event.button.x) * context.pixelsPerPoint,
+                                        static_cast<float>(event.button.y) * context.pixelsPerPoint));
             input.PointerButton(button, event.type == SDL_MOUSEBUTTONDOWN);
             break;
         }
@@ -119,6 +154,8 @@ void FeedEvent(const SDL_Event& event, Engine& engine, WindowContext& context) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (event.key.repeat) break;
+            if (context.fullscreenKey && event.key.keysym.sym == SDLK_F11 && event.type == SDL_KEYDOWN)
+                ToggleFullscreen(context.window);
             const KeyCode key = ToKeyCode(event.key.keysym.sym);
             if (key != KeyCode::None) input.KeyEvent(key, event.type == SDL_KEYDOWN);
             break;

@@ -15,12 +15,22 @@ class Engine;
 namespace Host::detail {
 
 struct WindowContext {
-    SDL_Window* window = nullptr;    // owned by the runner
-    bool quit = false;               // the window was closed
+    SDL_Window* window = nullptr;  // owned by the runner
+    bool quit = false;             // the window was closed
     bool focused = true;
+    bool fullscreenKey = false;  // F11 toggles fullscreen
     int drawableWidth = 0;
     int drawableHeight = 0;
+    // Kept aspect: frames are drawn at logicalWidth x logicalHeight (0: the drawable size) and shown
+    // in `view`, the largest rect of that shape centred in the drawable area (pixels, y down).
+    int logicalWidth = 0;
+    int logicalHeight = 0;
+    SDL_Rect view{0, 0, 0, 0};
+    float pixelsPerPoint = 1;  // drawable pixels per window point (above 1 on high-density screens)
 };
+
+// The letterbox rect of a logical size inside a drawable size (both in pixels).
+[[nodiscard]] SDL_Rect FitRect(int logicalWidth, int logicalHeight, int drawableWidth, int drawableHeight);
 
 // A render backend drawing into the window through an SDL renderer (accelerated when possible,
 // SDL's software renderer otherwise). Null, with a message, when neither can be made.

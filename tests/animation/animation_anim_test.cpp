@@ -21,6 +21,7 @@
 #include "host/ui/text.h"
 
 using namespace OrvaneEngine::Interpolations;
+using AnimationTest::ExpectNear;
 using AnimationTest::kDt;
 using Host::Color;
 using Host::Vector3;
@@ -28,19 +29,6 @@ using Host::Vector3;
 namespace {
 
 class AnimTest : public AnimationTest::AnimationScene {};
-
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
-void ExpectNear(const Color& actual, const Color& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.r, expected.r, tolerance);
-    EXPECT_NEAR(actual.g, expected.g, tolerance);
-    EXPECT_NEAR(actual.b, expected.b, tolerance);
-    EXPECT_NEAR(actual.a, expected.a, tolerance);
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 //   AnimationScene scene;
 //   auto* panel = scene.Panel("End");          // RectTransform + CanvasGroup + Image
 //   scene.Seconds(0.5f);                       // steps 0.5 s of real time
+//   ExpectNear(go->GetTransform()->LocalScale(), Host::Vector3(1, 1, 1));
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,19 @@
 namespace AnimationTest {
 
 constexpr float kDt = 0.05f;
+
+inline void ExpectNear(const Host::Vector3& actual, const Host::Vector3& expected, float tolerance = 1e-4f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+inline void ExpectNear(const Host::Color& actual, const Host::Color& expected, float tolerance = 1e-4f) {
+    EXPECT_NEAR(actual.r, expected.r, tolerance);
+    EXPECT_NEAR(actual.g, expected.g, tolerance);
+    EXPECT_NEAR(actual.b, expected.b, tolerance);
+    EXPECT_NEAR(actual.a, expected.a, tolerance);
+}
 
 class AnimationScene : public ::testing::Test {
 protected:

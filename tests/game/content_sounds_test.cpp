@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/test_outputs.h"
 #include "game/content/content.h"
 #include "game/content/sounds.h"
 #include "game/content/synth.h"
@@ -17,6 +18,8 @@
 namespace {
 
 using namespace Tavrel::Content;
+
+using TestSupport::BesideTheTests;
 
 float Peak(const std::vector<float>& s, std::size_t from = 0, std::size_t to = SIZE_MAX) {
     float peak = 0;
@@ -130,7 +133,7 @@ TEST(ContentSynth, SameSeedSameSound) {
 }
 
 // Writes every clip one after another, with a quarter second between them, to content_sounds.wav
-// in the working folder, for a person to listen to, and their shapes to content_sounds.png (one row
+// beside the test program, for a person to listen to, and their shapes to content_sounds.png (one row
 // per clip, 4 seconds across, red where a sample would clip).
 TEST(ContentSounds, Sampler) {
     constexpr int kWidth = 800, kRow = 36;
@@ -150,7 +153,7 @@ TEST(ContentSounds, Sampler) {
             for (int y = -h; y <= h; ++y) picture->SetPixel(x, mid + y, ink);
         }
     }
-    EXPECT_TRUE(picture->SavePng("content_sounds.png"));
+    EXPECT_TRUE(picture->SavePng(BesideTheTests("content_sounds.png")));
 
     std::vector<float> all;
     for (const auto& clip : All()) {
@@ -160,8 +163,8 @@ TEST(ContentSounds, Sampler) {
     }
     const std::vector<std::uint8_t> bytes = Host::detail::EncodeWav16(all, 1, kSampleRate);
     std::string error;
-    EXPECT_TRUE(
-        Host::WriteFileAtomically("content_sounds.wav", std::string(bytes.begin(), bytes.end()), error))
+    EXPECT_TRUE(Host::WriteFileAtomically(BesideTheTests("content_sounds.wav"),
+                                          std::string(bytes.begin(), bytes.end()), error))
         << error;
 }
 

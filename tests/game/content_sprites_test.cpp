@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "common/test_outputs.h"
 #include "game/content/content.h"
 #include "game/content/painter.h"
 #include "game/content/sprites.h"
@@ -15,6 +16,8 @@
 namespace {
 
 using namespace Tavrel::Content;
+
+using TestSupport::BesideTheTests;
 
 // Alpha of every pixel summed (in 0..1 per pixel): the painted area in pixels.
 double Area(const Host::Texture& t) {
@@ -129,7 +132,7 @@ TEST(ContentSprites, InterfacePiecesCarryNineSliceBorders) {
 }
 
 // Writes every picture on one sheet, labelled by position in catalogue order (8 per row), to
-// content_contact_sheet.png in the working folder, for a person to look at.
+// content_contact_sheet.png beside the test program, for a person to look at.
 TEST(ContentSprites, ContactSheet) {
     constexpr int kCell = 136, kColumns = 8;
     const auto& arts = SpriteArts();
@@ -159,7 +162,7 @@ TEST(ContentSprites, ContactSheet) {
             }
         }
     }
-    EXPECT_TRUE(sheet->SavePng("content_contact_sheet.png"));
+    EXPECT_TRUE(sheet->SavePng(BesideTheTests("content_contact_sheet.png")));
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+#pragma once
+// GameRun: one run of the `tavrel` program, in a window or headless, from a parsed command line.
+//
+//   App::GameRun run(line);
+//   const int code = run.Execute();   // builds the game, runs the frames, writes the files
+//   std::fputs(run.Summary().c_str(), stdout);
+//
+// The window path opens a resizable portrait window sized to fit the display, keeps the game's 9:16
+// picture with bars when resized, toggles fullscreen on F11, plays sound on the device and pauses the
+// game when the window loses focus (the host reports that as an application pause). The headless path
+// steps frames at exactly 1/60 s with no render or audio device: a screenshot draws the last frame
+// only, and sound is mixed into memory only when it is to be written. Nothing of the machine's clock
+// reaches the game there, so the same arguments give the same summary on every run.
+
+#include <cstdint>
+#include <string>
+
+#include "app/command_line.h"
+
+namespace App {
+
+class GameRun {
+public:
+    explicit GameRun(CommandLine line);
+
+    // Answers the exit code: 0, or 1 when a file could not be written (the reason is on stderr).
+    int Execute();
+
+    // One `name: value` line per figure of the run; the same for the same arguments and seed.
+    [[nodiscard]] std::string Summary() const;
+    // Game seconds per second of the machine's time, for stderr only (it depends on the machine).
+    [[nodiscard]] double SimulationSpeed() const noexcept { return speed_; }
+    [[nodiscard]] bool RanInWindow() const noexcept { return inWindow_; }
+
+    // Headless limits when none is given: a run ends long before, the menu shows for a moment.
+    static constexpr double kDefaultRunSeconds = 600;
+    static constexpr double kDefaultMenuSeconds = 10;
+    // How long the end panel is given to open before a run that ended stops.
+    static constexpr double kEndPanelSeconds = 1.0;
+
+private:
+    [[nodiscard]] bool StopWanted();
+
+    CommandLine line_;
+    std::uint64_t seed_ = 1;
+    std::uint64_t frames_ = 0;
+    double gameSeconds_ = 0;
+    double speed_ = 0;
+    std::uint64_t endFrame_ = 0;  // the frame the end panel opened on (0: not yet)
+    std::string stoppedBy_ = "quit";
+    bool inWindow_ = false;
+};
+
+}  // namespace App

@@ -1,0 +1,108 @@
+// The `tavrel` program run as a separate process, as a user or a script runs it.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "common/temp_folder.h"
+#include "host/render/texture.h"
+
+namespace {
+
+struct Result {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the program with `arguments` (already quoted for the shell), headless unless asked.
+Result RunTavrel(const std::string& arguments) {
+    TestSupport::TempFolder folder;
+    const std::string errFile = folder.File("stderr.txt");
+    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + TAVREL_PROGRAM + " " +
+                                arguments + " 2>" + errFile;
+    Result r;
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return r;
+    std::array<char, 4096> buffer{};
+    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+        r.out.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (std::FILE* err = std::fopen(errFile.c_str(), "r")) {
+        for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), err)) > 0;)
+            r.err.append(buffer.data(), n);
+        std::fclose(err);
+    }
+    return r;
+}
+
+TEST(TavrelProgram, BadArgumentsGiveAReasonTheUsageAndExitCode2) {
+    for (const char* arguments :
+         {"--mode zen", "--seconds -1", "--nope", "--seed", "--headless --frames x"}) {
+        const Result r = RunTavrel(arguments);
+        EXPECT_EQ(r.code, 2) << arguments;
+        EXPECT_EQ(r.out, "") << arguments;
+        EXPECT_EQ(r.err.rfind("tavrel: ", 0), 0u) << arguments << ": " << r.err;
+        const std::size_t firstLineEnd = r.err.find('\n');
+        ASSERT_NE(firstLineEnd, std::string::npos);
+        EXPECT_EQ(r.err.compare(firstLineEnd + 1, 6, "Usage:"), 0) << arguments << ": " << r.err;
+    }
+    const Result help = RunTavrel("--help");
+    EXPECT_EQ(help.code, 0);
+    EXPECT_EQ(help.out.rfind("Usage:", 0), 0u);
+}
+
+// The same seed and arguments give the same summary, byte for byte; the machine-dependent speed
+// goes to stderr only.
+TEST(TavrelProgram, HeadlessRunsRepeatExactly) {
+    const std::string arguments = "--headless --mode classic --autoplay --seconds 20 --seed 7";
+    const Result first = RunTavrel(arguments);
+    const Result second = RunTavrel(arguments);
+    ASSERT_EQ(first.code, 0) << first.err;
+    EXPECT_EQ(first.out, second.out);
+    for (const char* line :
+         {"mode: classic\n", "seed: 7\n", "frames: 1200\n", "game seconds: 20.00\n", "score: ", "best: ",
+          "items launched: ", "woods sliced: ", "bombs sliced: ", "lives lost: ", "combos: ", "ended: "}) {
+        EXPECT_NE(first.out.find(line), std::string::npos) << line << " missing from\n" << first.out;
+    }
+    EXPECT_EQ(first.out.find("simulation speed"), std::string::npos);
+    EXPECT_NE(first.err.find("simulation speed: "), std::string::npos) << first.err;
+}
+
+TEST(TavrelProgram, WritesTheScreenshotAndTheSound) {
+    TestSupport::TempFolder folder;
+    const Result r = RunTavrel("--headless --mode arcade --seconds 2 --screenshot " +
+                               folder.File("shot.png") + " --audio-out " + folder.File("mix.wav"));
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto shot = Host::Texture::Load(folder.File("shot.png"));
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->Width(), 720);
+    EXPECT_EQ(shot->Height(), 1280);
+    EXPECT_TRUE(folder.Exists("mix.wav"));
+    EXPECT_FALSE(folder.Exists("shot.png.tmp"));
+}
+
+// A file that cannot be written is a failure with its reason, not "written".
+TEST(TavrelProgram, UnwritableOutputsFailWithTheReason) {
+    TestSupport::TempFolder folder;
+    struct Case {
+        std::string arguments, reason;
+    };
+    const Case cases[] = {
+        {"--screenshot /dev/full", "No space left on device"},
+        {"--audio-out /dev/full", "No space left on device"},
+        {"--screenshot " + folder.File("no/such/folder/shot.png"), "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        const Result r = RunTavrel("--headless --frames 3 " + c.arguments);
+        EXPECT_NE(r.code, 0) << c.arguments;
+        EXPECT_NE(r.err.find(c.reason), std::string::npos) << c.arguments << ": " << r.err;
+        EXPECT_EQ(r.out.find("written to"), std::string::npos) << c.arguments << ": " << r.out;
+    }
+}
+
+}  // namespace
