@@ -1,12 +1,18 @@
 #include "app/game_run.h"
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "game/content/content.h"
+#include "game/localized_texts.h"
+#include "game/model.h"
 #include "game/tavrel_game.h"
 #include "host/audio/audio_system.h"
 #include "host/audio/headless_mixer.h"
@@ -60,6 +66,30 @@ int SaveSound(Host::AudioSystem& audio, const std::string& path) {
     return 1;
 }
 
+// A temporary folder made for this run and removed with everything in it at the end.
+class PrivateFolder {
+public:
+    PrivateFolder() = default;
+    PrivateFolder(const PrivateFolder&) = delete;
+    PrivateFolder& operator=(const PrivateFolder&) = delete;
+    ~PrivateFolder() {
+        if (path_.empty()) return;
+        Host::Application::SetPersistentDataPath("");
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    void Make() {
+        std::error_code failed;
+        std::string pattern = (std::filesystem::temp_directory_path(failed) / "tavrel-run-XXXXXX").string();
+        if (failed || ::mkdtemp(pattern.data()) == nullptr) return;  // the default folder then
+        path_ = pattern;
+        Host::Application::SetPersistentDataPath(path_);
+    }
+
+private:
+    std::string path_;
+};
+
 }  // namespace
 
 GameRun::GameRun(CommandLine line) : line_(std::move(line)) {}
@@ -100,10 +130,17 @@ int GameRun::Execute() {
                 : 1;
     Host::Random::SetSeed(seed_);
 
+    // A headless run starts from an empty store in a folder of its own, so its best score (and its
+    // summary) does not depend on earlier runs, and the player's scores stay untouched. A folder
+    // named in the environment is used as it is.
+    PrivateFolder store;
+    if (!wantsWindow && !std::getenv("ORVANE_PERSISTENT_DIR")) store.Make();
+
     Host::Engine engine;
     Host::Application::SetTargetFrameRate(kFrameRate);
     Host::AudioSystem& audio = engine.GetOrAddSystem<Host::AudioSystem>();
     Tavrel::Content::RegisterAll();
+    Tavrel::RegisterLocalization();
     Tavrel::SetAutoPlay(line_.autoplay);
     Tavrel::RegisterScenes();
     const char* scene = !line_.mode                                ? Tavrel::Scenes::kMenu
@@ -148,6 +185,15 @@ int GameRun::Execute() {
         } while (!StopWanted() && !engine.QuitRequested() && !Host::Application::IsQuitRequested());
     }
     const double wall = Now() - started;
+    // A run stopped before its end has not filled in its score yet: read it from the model.
+    if (const Tavrel::Model* model = Host::GameObject::FindObjectOfType<Tavrel::Model>();
+        model && !Tavrel::CurrentRun().endPanelOpened) {
+        score_ = model->Score();
+        best_ = std::max(model->BestScore(), score_);  // as the HUD shows it while a run beats the best
+    } else {
+        score_ = Tavrel::CurrentRun().score;
+        best_ = Tavrel::CurrentRun().best;
+    }
     if (!wantsWindow) {
         if (!line_.screenshot.empty()) code = std::max(code, SaveLastFrame(engine, line_.screenshot));
         engine.NotifyQuit();
@@ -169,8 +215,8 @@ std::string GameRun::Summary() const {
         << "seed: " << seed_ << '\n'
         << "frames: " << frames_ << '\n'
         << "game seconds: " << seconds << '\n'
-        << "score: " << run.score << '\n'
-        << "best: " << run.best << '\n'
+        << "score: " << score_ << '\n'
+        << "best: " << best_ << '\n'
         << "items launched: " << run.itemsLaunched << '\n'
         << "woods sliced: " << run.woodsSliced << '\n'
         << "bombs sliced: " << run.bombsSliced << '\n'

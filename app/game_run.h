@@ -10,7 +10,8 @@
 // game when the window loses focus (the host reports that as an application pause). The headless path
 // steps frames at exactly 1/60 s with no render or audio device: a screenshot draws the last frame
 // only, and sound is mixed into memory only when it is to be written. Nothing of the machine's clock
-// reaches the game there, so the same arguments give the same summary on every run.
+// reaches the game there, and a headless run keeps its scores in a private store of its own (unless
+// ORVANE_PERSISTENT_DIR names one), so the same arguments give the same summary on every run.
 
 #include <cstdint>
 #include <string>
@@ -48,6 +49,8 @@ private:
     double speed_ = 0;
     std::uint64_t endFrame_ = 0;  // the frame the end panel opened on (0: not yet)
     std::string stoppedBy_ = "quit";
+    int score_ = 0;
+    int best_ = 0;
     bool inWindow_ = false;
 };
 

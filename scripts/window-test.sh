@@ -62,5 +62,7 @@ grep -q "^stopped by: time limit$" "$out/stdout.txt" || fail "the run did not en
 frames=$(sed -n 's/^frames: //p' "$out/stdout.txt")
 [ "${frames:-0}" -ge 60 ] || fail "only ${frames:-0} frames in 6 seconds"
 file "$out/window.png" | grep -q "PNG image data, 720 x 1280" || fail "no 720 x 1280 screenshot"
+# A drawn frame compresses far less than a blank one (a one-colour 720 x 1280 PNG is a few KB).
+[ "$(stat -c %s "$out/window.png")" -gt 50000 ] || fail "the screenshot looks blank"
 [ -s "$out/window.wav" ] || fail "no sound written"
 echo "window test: ${frames} frames in a window, screenshot and sound written, clean exit"

@@ -18,12 +18,14 @@ struct Result {
     std::string err;
 };
 
-// Runs the program with `arguments` (already quoted for the shell), headless unless asked.
-Result RunTavrel(const std::string& arguments) {
+// Runs the program with `arguments` (already quoted for the shell) and `environment` (NAME=value
+// settings), never on a display.
+Result RunTavrel(const std::string& arguments, const std::string& environment = "") {
     TestSupport::TempFolder folder;
     const std::string errFile = folder.File("stderr.txt");
-    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + TAVREL_PROGRAM + " " +
-                                arguments + " 2>" + errFile;
+    const std::string command =
+        std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u ORVANE_PERSISTENT_DIR -u ORVANE_TEST ") +
+        environment + " " + TAVREL_PROGRAM + " " + arguments + " 2>" + errFile;
     Result r;
     std::FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return r;
@@ -71,6 +73,21 @@ TEST(TavrelProgram, HeadlessRunsRepeatExactly) {
     }
     EXPECT_EQ(first.out.find("simulation speed"), std::string::npos);
     EXPECT_NE(first.err.find("simulation speed: "), std::string::npos) << first.err;
+}
+
+// A run that ends stores its best score, but a headless run keeps it in a store of its own: the
+// player's scores are neither read (the summary would depend on them) nor written.
+TEST(TavrelProgram, AnEndedRunLeavesTheNextRunsSummaryAlone) {
+    TestSupport::TempFolder home;
+    const std::string arguments = "--headless --mode arcade --autoplay --seed 4";
+    const std::string player = "HOME=" + home.Path() + " XDG_DATA_HOME=" + home.File("data");
+    const Result first = RunTavrel(arguments, player);
+    const Result second = RunTavrel(arguments, player);
+    ASSERT_EQ(first.code, 0) << first.err;
+    EXPECT_NE(first.out.find("ended: time up\n"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("stopped by: run end\n"), std::string::npos) << first.out;
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_FALSE(home.Exists("data/Tavrel/visualprefs.vp"));
 }
 
 TEST(TavrelProgram, WritesTheScreenshotAndTheSound) {
