@@ -13,6 +13,7 @@
 
 #include "game/content/content.h"
 #include "game/game_item.h"
+#include "game/localized_texts.h"
 #include "game/model.h"
 #include "game/tavrel_game.h"
 #include "host/audio/audio_system.h"
@@ -284,6 +285,7 @@ int GameRun::Execute() {
     Host::Application::SetTargetFrameRate(kFrameRate);
     Host::AudioSystem& audio = engine.GetOrAddSystem<Host::AudioSystem>();
     Tavrel::Content::RegisterAll();
+    Tavrel::RegisterLocalization();
     Tavrel::SetAutoPlay(line_.autoplay);
     Tavrel::RegisterScenes();
     const char* scene = !line_.mode                                ? Tavrel::Scenes::kMenu
