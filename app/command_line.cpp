@@ -72,6 +72,16 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             if (!ParseWhole(*v, n))
                 return fail("--seed needs a whole number from 0 to 18446744073709551615, not '" + *v + "'");
             line.seed = n;
+        } else if (a == "--runs" || a == "--simulate" || a == "--jobs") {
+            const std::string* v = value();
+            if (!v) return line;
+            int n = 0;
+            // A million runs is days of machine time already; more is a typing mistake.
+            if (!ParseWhole(*v, n) || n < 1 || n > 1000000)
+                return fail(a + " needs a whole number from 1 to 1000000, not '" + *v + "'");
+            (a == "--runs" ? line.runs : a == "--simulate" ? line.simulate : line.jobs) = n;
+        } else if (a == "--stats") {
+            line.stats = true;
         } else if (a == "--frames") {
             const std::string* v = value();
             if (!v) return line;
@@ -79,14 +89,16 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             if (!ParseWhole(*v, n) || n < 1)
                 return fail("--frames needs a whole number above 0, not '" + *v + "'");
             line.frames = n;
-        } else if (a == "--screenshot" || a == "--audio-out" || a == "--record" || a == "--replay") {
+        } else if (a == "--screenshot" || a == "--audio-out" || a == "--record" || a == "--replay" ||
+                   a == "--out") {
             const std::string* v = value();
             if (!v) return line;
             if (v->empty()) return fail(a + " needs a file name");
             (a == "--screenshot"  ? line.screenshot
              : a == "--audio-out" ? line.audioOut
              : a == "--record"    ? line.record
-                                  : line.replay) = *v;
+             : a == "--replay"    ? line.replay
+                                  : line.out) = *v;
         } else {
             return fail("unknown argument '" + a + "'");
         }
@@ -103,6 +115,26 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         if (clash)
             line.error = std::string("--replay takes its ") + (clash + 2) + " from the record; drop " + clash;
     }
+    if (!line.error.empty()) return line;
+    // A simulation makes its own runs (headless, autoplay, seeds 1..N) and writes only its CSVs.
+    if (line.simulate > 0) {
+        const char* clash = !line.mode                 ? nullptr
+                            : line.seed                ? "--seed"
+                            : !line.replay.empty()     ? "--replay"
+                            : !line.record.empty()     ? "--record"
+                            : !line.screenshot.empty() ? "--screenshot"
+                            : !line.audioOut.empty()   ? "--audio-out"
+                            : line.runs > 1            ? "--runs"
+                            : line.stats               ? "--stats"
+                            : line.frames > 0          ? "--frames"
+                                                       : nullptr;
+        if (!line.mode) line.error = "--simulate needs --mode classic or --mode arcade";
+        if (clash) line.error = std::string("--simulate makes its own runs; drop ") + clash;
+    } else if (line.jobs > 0 || !line.out.empty()) {
+        line.error = std::string(line.jobs > 0 ? "--jobs" : "--out") + " belongs to --simulate";
+    } else if (line.runs > 1 && (!line.mode || !line.replay.empty() || !line.record.empty())) {
+        line.error = "--runs needs --mode and cannot be recorded or replayed";
+    }
     return line;
 }
 
@@ -110,6 +142,7 @@ const char* CommandLine::Usage() {
     return "Usage: tavrel [--headless] [--mode classic|arcade] [--seconds S] [--seed N] [--autoplay]\n"
            "              [--frames N] [--screenshot FILE] [--audio-out FILE] [--record FILE]\n"
            "       tavrel --replay FILE [--headless] [--screenshot FILE] [--audio-out FILE]\n"
+           "       tavrel --simulate N --mode classic|arcade [--jobs J] [--out DIR]\n"
            "  (no arguments)     the game in a window: the menu, slicing with the mouse or a finger;\n"
            "                     F11 toggles fullscreen\n"
            "  --headless         run without a window or audio device (also chosen when no display\n"
@@ -128,6 +161,15 @@ const char* CommandLine::Usage() {
            "  --replay FILE      play a recorded run again, in a window or --headless, checking it\n"
            "                     stays the same (\"replay diverges at frame N\": exit code 1; a damaged\n"
            "                     or foreign record: exit code 2)\n"
+           "  --runs R           play R runs back to back, pressing \"play again\" after each end\n"
+           "  --stats            also print the time from start to the first frame, the resident\n"
+           "                     memory after 10 s of play and, over long runs, its first and last\n"
+           "                     hour's peaks\n"
+           "  --simulate N       play N headless autoplay runs with seeds 1..N and write\n"
+           "                     DIR/<mode>-runs.csv (one row a run) and DIR/<mode>-seconds.csv (the\n"
+           "                     difficulty every game second)\n"
+           "  --jobs J           worker processes of a simulation (default: one per core)\n"
+           "  --out DIR          the simulation's folder (default: simulation)\n"
            "  --help             this text\n";
 }
 

@@ -30,6 +30,7 @@
 #include "host/platform/application.h"
 #include "host/platform/file_io.h"
 #include "host/render/render_system.h"
+#include "host/ui/button.h"
 #include "host/ui/canvas_system.h"
 #include "host/window/window_app.h"
 #include "services/orvane.h"
@@ -106,6 +107,7 @@ bool GameRun::StopWanted() {
     ++frames_;
     gameSeconds_ += static_cast<double>(Host::Time::UnscaledDeltaTime());
     if (recording_) RecordFrame();
+    if (observer_) observer_(*this);
     if (replaying_) {
         const std::size_t sums = frames_ / RunRecord::kChecksumInterval;
         if (frames_ % RunRecord::kChecksumInterval == 0 && sums <= record_.checksums.size() &&
@@ -123,7 +125,7 @@ bool GameRun::StopWanted() {
     }
     const double limit = line_.seconds > 0 ? line_.seconds
                          : inWindow_       ? 0
-                         : line_.mode      ? kDefaultRunSeconds
+                         : line_.mode      ? kDefaultRunSeconds * line_.runs
                                            : kDefaultMenuSeconds;
     // Headless frames are exactly 1/60 s, so the frame count is the clock (game time itself stands
     // still while the game is paused, which must not keep a headless run going for ever).
@@ -139,6 +141,8 @@ bool GameRun::StopWanted() {
     if (line_.mode && Tavrel::CurrentRun().endPanelOpened) {
         if (endFrame_ == 0) endFrame_ = frames_;
         if (frames_ - endFrame_ >= static_cast<std::uint64_t>(kEndPanelSeconds * kFrameRate)) {
+            ++runsEnded_;
+            if (runsEnded_ < line_.runs && PlayAgain()) return false;
             stoppedBy_ = "run end";
             return true;
         }
@@ -162,6 +166,15 @@ std::uint64_t GameRun::StateChecksum() {
         h.AddValue(static_cast<int>(item->ItemType()));
     }
     return h.Value();
+}
+
+bool GameRun::PlayAgain() {
+    Host::GameObject* object = Host::GameObject::Find("PlayAgainButton");
+    Host::Button* button = object ? object->GetComponent<Host::Button>() : nullptr;
+    if (!button) return false;
+    button->Press();
+    endFrame_ = 0;
+    return !Tavrel::CurrentRun().endPanelOpened;
 }
 
 void GameRun::RecordFrame() {
@@ -296,7 +309,7 @@ int GameRun::Execute() {
 
     // Kept sound: enough room for the whole run; otherwise none is kept (voices still advance).
     const double expected = line_.seconds > 0 ? line_.seconds
-                            : line_.mode      ? kDefaultRunSeconds
+                            : line_.mode      ? kDefaultRunSeconds * line_.runs
                                               : kDefaultMenuSeconds;
     if (Host::HeadlessMixer* mixer = audio.Headless()) {
         mixer->SetCaptureLimit(line_.audioOut.empty() ? 0
@@ -329,6 +342,8 @@ int GameRun::Execute() {
     } else {
         Host::Screen::SetSize(kWidth, kHeight);
         const float dt = 1.0f / kFrameRate;
+        // --stats measures the game as a window plays it: every frame drawn (off screen here).
+        if (line_.stats) engine.GetOrAddSystem<Host::RenderSystem>();
         do {
             engine.Step(NextFrameSeconds(engine, dt));
         } while (!StopWanted() && !engine.QuitRequested() && !Host::Application::IsQuitRequested());
@@ -376,6 +391,7 @@ std::string GameRun::Summary() const {
         << "combos: " << run.combos << '\n'
         << "ended: " << Tavrel::RunEndName(run.ended) << '\n'
         << "stopped by: " << stoppedBy_ << '\n';
+    if (line_.runs > 1) out << "runs ended: " << runsEnded_ << '\n';
     return out.str();
 }
 

@@ -14,6 +14,7 @@
 // ORVANE_PERSISTENT_DIR names one), so the same arguments give the same summary on every run.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace Host {
@@ -38,6 +39,16 @@ public:
     // Checksum of the game's state: score, lives, clock, and every flying item's position and state.
     [[nodiscard]] static std::uint64_t StateChecksum();
 
+    // Called after every frame, before the run decides whether to stop (simulations and --stats
+    // sample the game there). Set it before Execute.
+    void SetFrameObserver(std::function<void(const GameRun&)> observer) { observer_ = std::move(observer); }
+    [[nodiscard]] std::uint64_t Frames() const noexcept { return frames_; }
+    [[nodiscard]] double GameSeconds() const noexcept { return gameSeconds_; }
+    // The final score once Execute has returned.
+    [[nodiscard]] int Score() const noexcept { return score_; }
+    // Runs that reached their end panel (with --runs R, "play again" is pressed until R have).
+    [[nodiscard]] int RunsEnded() const noexcept { return runsEnded_; }
+
     // Game seconds per second of the machine's time, for stderr only (it depends on the machine).
     [[nodiscard]] double SimulationSpeed() const noexcept { return speed_; }
     [[nodiscard]] bool RanInWindow() const noexcept { return inWindow_; }
@@ -58,6 +69,8 @@ private:
     // application's pauses), else `seconds`.
     [[nodiscard]] float NextFrameSeconds(Host::Engine& engine, float seconds);
     void RecordFrame();
+    // With --runs: presses the end panel's "play again" button; false when there is none.
+    [[nodiscard]] bool PlayAgain();
     [[nodiscard]] int WriteRecord() const;
 
     CommandLine line_;
@@ -66,7 +79,9 @@ private:
     double gameSeconds_ = 0;
     double speed_ = 0;
     std::uint64_t endFrame_ = 0;  // the frame the end panel opened on (0: not yet)
-    RunRecord record_;            // being written (--record) or played (--replay)
+    int runsEnded_ = 0;
+    std::function<void(const GameRun&)> observer_;
+    RunRecord record_;  // being written (--record) or played (--replay)
     bool recording_ = false;
     bool replaying_ = false;
     bool replayPaused_ = false;

@@ -4,6 +4,7 @@
 //   tavrel                                         the menu in a window
 //   tavrel --headless --mode classic --autoplay --seconds 600 --seed 7
 //   tavrel --replay run.rec --headless
+//   tavrel --simulate 1000 --mode arcade --out balance
 
 #include <cstdio>
 #include <string>
@@ -11,6 +12,8 @@
 
 #include "app/command_line.h"
 #include "app/game_run.h"
+#include "app/run_stats.h"
+#include "app/simulate.h"
 
 int main(int argc, char** argv) {
     const App::CommandLine line = App::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -22,10 +25,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tavrel: %s\n%s", line.error.c_str(), App::CommandLine::Usage());
         return 2;
     }
+    if (line.simulate > 0) return App::Simulate(line);
     App::GameRun run(line);
+    App::RunStats stats;
+    if (line.stats)
+        run.SetFrameObserver([&](const App::GameRun& r) { stats.Frame(r.Frames(), r.GameSeconds()); });
     const int code = run.Execute();
     if (!run.Ran()) return code;  // the reason is on stderr already
     std::fputs(run.Summary().c_str(), stdout);
+    if (line.stats) std::fputs(stats.StartupReport().c_str(), stdout);
+    // On stderr like the speed: these figures depend on the machine.
+    std::fputs(stats.HoursReport().c_str(), stderr);
     std::fflush(stdout);
     // On stderr: it depends on the machine, and stdout stays the same from run to run.
     std::fprintf(stderr, "simulation speed: %.0f x real time\n", run.SimulationSpeed());

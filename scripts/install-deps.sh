@@ -11,6 +11,7 @@ PACKAGES=(
   libcurl4-openssl-dev fonts-dejavu-core fonts-noto-core fonts-noto-cjk
   clang libclang-rt-14-dev
   xvfb xdotool xauth
+  python3-matplotlib
 )
 
 missing=()
