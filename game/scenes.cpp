@@ -82,16 +82,19 @@ Host::Camera* MakeCamera() {
     return camera;
 }
 
-void MakeBackground(std::shared_ptr<Host::Sprite> sprite) {
+// The menu's background is darkened towards its edges; a play scene goes without, since the extra
+// full-screen layer costs a third of a software-rendered frame.
+void MakeBackground(std::shared_ptr<Host::Sprite> sprite, bool vignette) {
     Host::GameObject* go = Host::GameObject::Create("Background");
     go->GetTransform()->SetPosition({0, kCameraHeight, 10});
     go->GetTransform()->SetLocalScale({kBackgroundScale, kBackgroundScale, 1});
     auto* renderer = go->AddComponent<Host::SpriteRenderer>();
     renderer->SetSprite(std::move(sprite));
     renderer->SetSortingOrder(-100);
-    Host::GameObject* vignette = Host::GameObject::Create("Vignette");
-    vignette->GetTransform()->SetParent(go->GetTransform(), false);
-    auto* shade = vignette->AddComponent<Host::SpriteRenderer>();
+    if (!vignette) return;
+    Host::GameObject* vignetteObject = Host::GameObject::Create("Vignette");
+    vignetteObject->GetTransform()->SetParent(go->GetTransform(), false);
+    auto* shade = vignetteObject->AddComponent<Host::SpriteRenderer>();
     shade->SetSprite(R::sprite::VignetteReg());
     shade->SetSortingOrder(-99);
 }
@@ -173,7 +176,7 @@ OrvaneEngine::Interpolations::Sequencer* AddPanelSequences(Host::GameObject* pan
 void BuildPlayScene(GameModes mode) {
     const bool classic = mode == GameModes::Classic;
     MakeCamera();
-    MakeBackground(classic ? R::sprite::Background() : R::sprite::BackgroundB());
+    MakeBackground(classic ? R::sprite::Background() : R::sprite::BackgroundB(), false);
 
     Host::GameObject* modelObject =
         Host::GameObject::Create(classic ? "ClassicModeModel" : "ArcadeModeModel");
@@ -350,7 +353,7 @@ Host::Slider* MakeVolumeSlider(Host::Transform* root, const std::string& name, f
 
 void BuildMenu() {
     MakeCamera();
-    MakeBackground(R::sprite::BackgroundC());
+    MakeBackground(R::sprite::BackgroundC(), true);
 
     Host::GameObject* canvas = MakeCanvas("Menu", 10);
     Host::Transform* root = canvas->GetTransform();
@@ -384,10 +387,6 @@ void BuildMenu() {
 
     // The back key asks for a second press, then quits.
     OrvaneEngine::BackButtonManager::SetActionExit("");
-
-    if (SoundManager::MusicCount() == 0)
-        if (auto track = R::audioclip::BackgroundMusic()) SoundManager::AddMusic(track);
-    if (!SoundManager::IsPlayingMusic()) SoundManager::PlayMusic();
 }
 
 }  // namespace
