@@ -66,13 +66,11 @@ void QuickNotification::Prepare(InterpolablePtr entry, float closeDelay) {
     mCloseDelay = closeDelay;
     mInterpolation = std::move(entry);
     if (!mInterpolation) return;
-    Host::Ref<QuickNotification> self(this);
-    mInterpolation->OnComplete([self](Interpolable&) {
-        if (QuickNotification* n = self.Get()) n->OnEntryComplete();
-    });
-    mInterpolation->OnTerminate([self](Interpolable&) {
-        if (QuickNotification* n = self.Get()) n->mEntryRunning = false;
-    });
+    // A plain pointer (no allocation per creation): the callbacks fire only while the entry runs, and
+    // this component ends the entry before it goes (OnDisable, OnDestroy).
+    QuickNotification* self = this;
+    mInterpolation->OnComplete([self](Interpolable&) { self->OnEntryComplete(); });
+    mInterpolation->OnTerminate([self](Interpolable&) { self->mEntryRunning = false; });
 }
 
 // Routines of this component end by themselves when it is disabled; the entry tween belongs to the
