@@ -35,6 +35,14 @@ void QuickNotification::ShowNotification(std::string message, Host::Vector3 posi
             "ShowNotification: this notification was not made by QuickNotificationManager", GetGameObject());
         return;
     }
+    // Once shown, the entry tween may already be back in its pool and somebody else's: starting it again
+    // would drive their tween.
+    if (mShown) {
+        Utils::Debugger::LogError("ShowNotification: a notification is shown once; create a new one",
+                                  GetGameObject());
+        return;
+    }
+    mShown = true;
     if (Host::Text* text = label.Get()) text->SetText(std::move(message));
     rect->SetAnchoredPosition3D(QuickNotificationManager::ToCanvasPoint(position));
     mEntryRunning = true;
@@ -63,6 +71,7 @@ void QuickNotification::Prepare(InterpolablePtr entry, float closeDelay) {
     EndEntry();
     StopAllRoutines();
     mReturnScheduled = false;
+    mShown = false;
     mCloseDelay = closeDelay;
     mInterpolation = std::move(entry);
     if (!mInterpolation) return;

@@ -1,6 +1,7 @@
 #include "animation/slider_manager.h"
 
 #include "host/core/game_object.h"
+#include "host/core/time.h"
 #include "services/orvane.h"
 #include "tween/shortcuts/transform_extensions.h"
 #include "utils/debugger.h"
@@ -73,8 +74,14 @@ void SliderManager::ShowOnly(int index) {
             slide->GetGameObject()->SetActive(i == index || !disableOnHide);
 }
 
+// A movement ends when its delayed call runs, or (should the façade drop that call, as a scene change
+// does) once its time is over: a slider never stays refused for good.
+bool SliderManager::IsMoving() const {
+    return mMoving && Host::Time::GameTime() < mMoveEnd;
+}
+
 bool SliderManager::Slide(float offset) {
-    if (mMoving) return false;
+    if (IsMoving()) return false;
     const int next = offset == distanceBetweenSlides ? current - 1 : current + 1;
     if (next < 0 || next > slideCount - 1) return false;
     current = next;
@@ -87,6 +94,7 @@ bool SliderManager::Slide(float offset) {
         interpolable->SetEase(easeType).Start();
     }
     mMoving = true;
+    mMoveEnd = Host::Time::GameTime() + speed;
     Host::Ref<SliderManager> self(this);
     Orvane::After(speed, [self] {
         if (SliderManager* slider = self.Get()) {

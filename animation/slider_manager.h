@@ -50,7 +50,7 @@ public:
     InterpolablePtr interpolable;
 
     // A movement is playing.
-    [[nodiscard]] bool IsMoving() const noexcept { return mMoving; }
+    [[nodiscard]] bool IsMoving() const;
 
 protected:
     void Start() override;
@@ -64,6 +64,7 @@ private:
     void SetButtonShown(const Host::Ref<Host::Button>& button, bool shown);
 
     bool mMoving = false;
+    float mMoveEnd = 0.0f;  // game time
     bool mBound = false;
 };
 

@@ -128,6 +128,16 @@ TEST_F(Sliders, StartingFromTheMiddleCentresTheMiddleSlideForAnyCount) {
     }
 }
 
+// A scene change drops the façade's delayed calls, the end of a movement among them.
+TEST_F(Sliders, AMovementWhoseEndWasDroppedStillEnds) {
+    SliderManager* slider = Make(3);
+    EXPECT_TRUE(slider->Slide(-kD));
+    OrvaneEngine::Orvane::Clear();
+    scene.Seconds(0.6f);
+    EXPECT_FALSE(slider->IsMoving());
+    EXPECT_TRUE(slider->Slide(-kD));
+}
+
 TEST_F(Sliders, AutoHiddenButtonsShowOnlyTowardsASlide) {
     SliderManager* slider = Make(2, true, false, true);
     scene.Frames(1);

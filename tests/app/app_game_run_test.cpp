@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <string>
 
+#include "app/run_record.h"
 #include "common/temp_folder.h"
+#include "host/platform/file_io.h"
 #include "host/render/texture.h"
 
 namespace {
@@ -119,6 +121,105 @@ TEST(TavrelProgram, UnwritableOutputsFailWithTheReason) {
         EXPECT_NE(r.code, 0) << c.arguments;
         EXPECT_NE(r.err.find(c.reason), std::string::npos) << c.arguments << ": " << r.err;
         EXPECT_EQ(r.out.find("written to"), std::string::npos) << c.arguments << ": " << r.out;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// --- Record and replay
+
+TEST(TavrelProgram, AReplayGivesTheRecordedSummaryAndCatchesAnyChange) {
+    TestSupport::TempFolder folder;
+    const std::string record = folder.File("run.rec");
+    const Result recorded =
+        RunTavrel("--headless --mode classic --autoplay --seconds 12 --seed 11 --record " + record);
+    ASSERT_EQ(recorded.code, 0) << recorded.err;
+    const Result replayed = RunTavrel("--headless --replay " + record);
+    ASSERT_EQ(replayed.code, 0) << replayed.err;
+    std::string expected = recorded.out;
+    expected.erase(0, expected.find('\n') + 1);  // "Run recorded to ..."
+    EXPECT_EQ(replayed.out, expected);
+    EXPECT_EQ(replayed.err.find("diverges"), std::string::npos) << replayed.err;
+
+    // Any changed byte is caught by the record's own checksum, before anything runs.
+    std::string bytes;
+    int errorNumber = 0;
+    ASSERT_TRUE(Host::ReadWholeFile(record, bytes, errorNumber));
+    struct Case {
+        std::string name, content, reason;
+    };
+    std::string flipped = bytes;
+    flipped[bytes.size() / 2] = static_cast<char>(flipped[bytes.size() / 2] ^ 0x10);
+    const Case cases[] = {
+        {"flipped.rec", flipped, "damaged or truncated"},
+        {"short.rec", bytes.substr(0, bytes.size() - 9), "damaged or truncated"},
+        {"empty.rec", "", "not a Tavrel run record"},
+        {"foreign.rec", "RIFF....WAVEfmt ", "not a Tavrel run record"},
+        {"magic.rec", "TAVRELRC", "truncated"},
+    };
+    for (const Case& c : cases) {
+        folder.Write(c.name, c.content);
+        const Result r = RunTavrel("--headless --replay " + folder.File(c.name));
+        EXPECT_EQ(r.code, 2) << c.name;
+        EXPECT_NE(r.err.find(c.reason), std::string::npos) << c.name << ": " << r.err;
+        EXPECT_EQ(r.out, "") << c.name;
+    }
+    const Result missing = RunTavrel("--headless --replay " + folder.File("none.rec"));
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_NE(missing.err.find("No such file"), std::string::npos) << missing.err;
+}
+
+// A record whose game state does not come out the same (here: a checksum changed, the file made
+// whole again) stops at the first checksum that differs.
+TEST(TavrelProgram, AReplayThatDivergesSaysWhereAndExits1) {
+    TestSupport::TempFolder folder;
+    const std::string record = folder.File("run.rec");
+    ASSERT_EQ(RunTavrel("--headless --mode arcade --autoplay --seconds 5 --seed 2 --record " + record).code,
+              0);
+    std::string bytes;
+    int errorNumber = 0;
+    ASSERT_TRUE(Host::ReadWholeFile(record, bytes, errorNumber));
+    App::RunRecord r;
+    std::string error;
+    ASSERT_TRUE(App::Decode(bytes, r, error)) << error;
+    ASSERT_EQ(r.checksums.size(), 5u);  // 300 frames
+    r.checksums[2] ^= 1;
+    folder.Write("changed.rec", App::Encode(r));
+    const Result replayed = RunTavrel("--headless --replay " + folder.File("changed.rec"));
+    EXPECT_EQ(replayed.code, 1);
+    EXPECT_NE(replayed.err.find("replay diverges at frame 180\n"), std::string::npos) << replayed.err;
+}
+
+TEST(RunRecord, EncodesAndDecodesEveryField) {
+    App::RunRecord r;
+    r.gameVersion = "test";
+    r.mode = 1;
+    r.seed = 0xFFFFFFFFFFFFFFFFULL;
+    r.autoplay = true;
+    r.seconds = 2.5;
+    r.frames = 7;
+    r.stoppedBy = "run end";
+    r.input.push_back({1.0f / 60, 10, 20, 1, false, {27, 32}, {{3, 5, 6, 1}}});
+    r.input.push_back({0.02f, 11, 21, 0, true, {}, {}});
+    r.checksums = {42};
+    App::RunRecord back;
+    std::string error;
+    ASSERT_TRUE(App::Decode(App::Encode(r), back, error)) << error;
+    EXPECT_EQ(back.gameVersion, "test");
+    EXPECT_EQ(back.mode, 1);
+    EXPECT_EQ(back.seed, r.seed);
+    EXPECT_TRUE(back.autoplay);
+    EXPECT_EQ(back.seconds, 2.5);
+    EXPECT_EQ(back.frames, 7);
+    EXPECT_EQ(back.stoppedBy, "run end");
+    EXPECT_EQ(back.input, r.input);
+    EXPECT_EQ(back.checksums, r.checksums);
+    // Every truncation of a valid record is refused, none crashes or reads past its end.
+    const std::string bytes = App::Encode(r);
+    for (std::size_t n = 0; n < bytes.size(); ++n) {
+        EXPECT_FALSE(App::Decode(bytes.substr(0, n), back, error)) << n;
     }
 }
 
