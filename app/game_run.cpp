@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "game/content/content.h"
+#include "game/controller.h"
 #include "game/game_item.h"
 #include "game/localized_texts.h"
 #include "game/model.h"
@@ -106,6 +107,16 @@ GameRun::GameRun(CommandLine line) : line_(std::move(line)) {}
 bool GameRun::StopWanted() {
     ++frames_;
     gameSeconds_ += static_cast<double>(Host::Time::UnscaledDeltaTime());
+    // A window that loses the focus pauses the run, as the pause button does; a replay does it on
+    // the frame the recording did. (The pause stays until the player resumes.)
+    const bool focused = replaying_ ? !(frames_ <= record_.input.size() && record_.input[frames_ - 1].paused)
+                                    : !inWindow_ || Host::WindowApp::Focused();
+    if (focused != focused_) {
+        focused_ = focused;
+        Tavrel::Controller* controller = Tavrel::Controller::Current();
+        if (!focused && controller && controller->IsPlaying() && !controller->IsPaused())
+            controller->OnPause();
+    }
     if (recording_) RecordFrame();
     if (observer_) observer_(*this);
     if (replaying_) {

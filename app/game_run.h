@@ -85,6 +85,7 @@ private:
     bool recording_ = false;
     bool replaying_ = false;
     bool replayPaused_ = false;
+    bool focused_ = true;
     std::uint64_t divergedAt_ = 0;  // the first frame whose checksum differs (0: none)
     std::string stoppedBy_ = "quit";
     int score_ = 0;

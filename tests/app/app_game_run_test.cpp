@@ -198,3 +198,37 @@ TEST(RunRecord, EncodesAndDecodesEveryField) {
 }
 
 }  // namespace
+
+namespace {
+
+int SummaryValue(const std::string& summary, const std::string& name) {
+    const std::size_t at = summary.find(name + ": ");
+    return at == std::string::npos ? -1 : std::stoi(summary.substr(at + name.size() + 2));
+}
+
+// A window that loses the focus pauses the run. Played from a record whose window lost the focus
+// after 3 s (and that carries no checksums, since the state then differs on purpose): the items
+// stop being thrown from there on.
+TEST(TavrelProgram, LosingTheFocusPausesTheRun) {
+    TestSupport::TempFolder folder;
+    const std::string record = folder.File("run.rec");
+    ASSERT_EQ(RunTavrel("--headless --mode classic --autoplay --seconds 20 --seed 8 --record " + record).code,
+              0);
+    std::string bytes;
+    int errorNumber = 0;
+    ASSERT_TRUE(Host::ReadWholeFile(record, bytes, errorNumber));
+    App::RunRecord r;
+    std::string error;
+    ASSERT_TRUE(App::Decode(bytes, r, error)) << error;
+    const Result whole = RunTavrel("--headless --replay " + record);
+    for (std::size_t f = 180; f < r.input.size(); ++f) r.input[f].paused = true;
+    r.checksums.clear();
+    folder.Write("unfocused.rec", App::Encode(r));
+    const Result unfocused = RunTavrel("--headless --replay " + folder.File("unfocused.rec"));
+    ASSERT_EQ(unfocused.code, 0) << unfocused.err;
+    EXPECT_EQ(SummaryValue(unfocused.out, "frames"), 1200);
+    EXPECT_GT(SummaryValue(whole.out, "items launched"), SummaryValue(unfocused.out, "items launched") + 5)
+        << whole.out << unfocused.out;
+}
+
+}  // namespace
