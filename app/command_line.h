@@ -4,8 +4,7 @@
 //   tavrel [--headless] [--mode classic|arcade] [--seconds S] [--seed N] [--autoplay]
 //          [--frames N] [--screenshot FILE] [--audio-out FILE] [--record FILE] [--help]
 //   tavrel --replay FILE [--headless] [--screenshot FILE] [--audio-out FILE]
-//   tavrel --headless --mode classic|arcade [--autoplay] --runs R [--stats]
-//   tavrel --simulate N --mode classic|arcade [--jobs J] [--out DIR]
+//   tavrel --simulate N --mode classic|arcade [--seconds S] [--jobs J] [--out DIR]
 //
 // Parse never exits and never prints: it answers what it understood, or `error` with a one-line
 // reason for the first argument it could not take (the program prints it with the usage and exits 2).
@@ -30,11 +29,9 @@ struct CommandLine {
     std::string audioOut;
     std::string record;  // write the run there (run_record.h)
     std::string replay;  // play the run recorded there; mode, seed and limits come from the record
-    int runs = 1;        // runs played back to back, "play again" pressed after each end
-    bool stats = false;  // print start-up time and resident memory (run_stats.h)
-    int simulate = 0;    // 0: one run; N: N headless autoplay runs with seeds 1..N (simulate.h)
+    int simulate = 0;    // run this many headless autoplay runs (simulation.h)
     int jobs = 0;        // worker processes of a simulation (0: one per core)
-    std::string out;     // the simulation's folder (empty: "simulation")
+    std::string out = "simulation";  // the simulation's output folder
     bool help = false;
     std::string error;  // set when the arguments cannot be understood
 
