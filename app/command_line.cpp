@@ -72,6 +72,16 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             if (!ParseWhole(*v, n))
                 return fail("--seed needs a whole number from 0 to 18446744073709551615, not '" + *v + "'");
             line.seed = n;
+        } else if (a == "--runs") {
+            const std::string* v = value();
+            if (!v) return line;
+            int n = 0;
+            // A million arcade runs is two years of game time; more is a typing mistake.
+            if (!ParseWhole(*v, n) || n < 1 || n > 1000000)
+                return fail("--runs needs a whole number from 1 to 1000000, not '" + *v + "'");
+            line.runs = n;
+        } else if (a == "--stats") {
+            line.stats = true;
         } else if (a == "--simulate" || a == "--jobs") {
             const std::string* v = value();
             if (!v) return line;
@@ -91,16 +101,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             if (!ParseWhole(*v, n) || n < 1)
                 return fail("--frames needs a whole number above 0, not '" + *v + "'");
             line.frames = n;
-        } else if (a == "--screenshot" || a == "--audio-out" || a == "--record" || a == "--replay" ||
-                   a == "--out") {
+        } else if (a == "--screenshot" || a == "--audio-out" || a == "--record" || a == "--replay") {
             const std::string* v = value();
             if (!v) return line;
             if (v->empty()) return fail(a + " needs a file name");
             (a == "--screenshot"  ? line.screenshot
              : a == "--audio-out" ? line.audioOut
              : a == "--record"    ? line.record
-             : a == "--replay"    ? line.replay
-                                  : line.out) = *v;
+                                  : line.replay) = *v;
         } else {
             return fail("unknown argument '" + a + "'");
         }
@@ -109,11 +117,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         if (!line.mode) {
             line.error = "--simulate needs --mode classic or --mode arcade";
         } else if (!line.replay.empty() || !line.record.empty() || !line.screenshot.empty() ||
-                   !line.audioOut.empty() || line.seed || line.frames > 0) {
+                   !line.audioOut.empty() || line.seed || line.frames > 0 || line.runs > 1 || line.stats) {
             line.error =
                 "--simulate runs seeds 1 to N headless: --seed, --frames, --screenshot, --audio-out, "
-                "--record and --replay have no place beside it";
+                "--record, --replay, --runs and --stats have no place beside it";
         }
+        return line;
+    }
+    if (line.runs > 1 && (!line.mode || !line.replay.empty() || !line.record.empty())) {
+        line.error = "--runs needs --mode and cannot be recorded or replayed";
         return line;
     }
     // A replay plays what its record says: options that would change play have no place beside it.
@@ -128,32 +140,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         if (clash)
             line.error = std::string("--replay takes its ") + (clash + 2) + " from the record; drop " + clash;
     }
-    if (!line.error.empty()) return line;
-    // A simulation makes its own runs (headless, autoplay, seeds 1..N) and writes only its CSVs.
-    if (line.simulate > 0) {
-        const char* clash = !line.mode                 ? nullptr
-                            : line.seed                ? "--seed"
-                            : !line.replay.empty()     ? "--replay"
-                            : !line.record.empty()     ? "--record"
-                            : !line.screenshot.empty() ? "--screenshot"
-                            : !line.audioOut.empty()   ? "--audio-out"
-                            : line.runs > 1            ? "--runs"
-                            : line.stats               ? "--stats"
-                            : line.frames > 0          ? "--frames"
-                                                       : nullptr;
-        if (!line.mode) line.error = "--simulate needs --mode classic or --mode arcade";
-        if (clash) line.error = std::string("--simulate makes its own runs; drop ") + clash;
-    } else if (line.jobs > 0 || !line.out.empty()) {
-        line.error = std::string(line.jobs > 0 ? "--jobs" : "--out") + " belongs to --simulate";
-    } else if (line.runs > 1 && (!line.mode || !line.replay.empty() || !line.record.empty())) {
-        line.error = "--runs needs --mode and cannot be recorded or replayed";
-    }
     return line;
 }
 
 const char* CommandLine::Usage() {
     return "Usage: tavrel [--headless] [--mode classic|arcade] [--seconds S] [--seed N] [--autoplay]\n"
            "              [--frames N] [--screenshot FILE] [--audio-out FILE] [--record FILE]\n"
+           "              [--runs R] [--stats]\n"
            "       tavrel --replay FILE [--headless] [--screenshot FILE] [--audio-out FILE]\n"
            "       tavrel --simulate N --mode classic|arcade [--seconds S] [--jobs J] [--out DIR]\n"
            "  (no arguments)     the game in a window: the menu, slicing with the mouse or a finger;\n"
@@ -178,6 +171,10 @@ const char* CommandLine::Usage() {
            "                     limits each run) and write runs.csv and difficulty.csv\n"
            "  --jobs J           worker processes of --simulate (default: one per core)\n"
            "  --out DIR          the folder --simulate writes to (default: simulation)\n"
+           "  --runs R           play R runs back to back, pressing \"play again\" after each end\n"
+           "  --stats            also print the time from start to the first frame and the resident\n"
+           "                     memory after 10 s of play (headless, every frame is then drawn\n"
+           "                     off screen, as a window draws it)\n"
            "  --help             this text\n";
 }
 

@@ -4,6 +4,7 @@
 //   tavrel [--headless] [--mode classic|arcade] [--seconds S] [--seed N] [--autoplay]
 //          [--frames N] [--screenshot FILE] [--audio-out FILE] [--record FILE] [--help]
 //   tavrel --replay FILE [--headless] [--screenshot FILE] [--audio-out FILE]
+//   tavrel --headless --mode classic|arcade [--autoplay] --runs R [--stats]
 //   tavrel --simulate N --mode classic|arcade [--seconds S] [--jobs J] [--out DIR]
 //
 // Parse never exits and never prints: it answers what it understood, or `error` with a one-line
@@ -29,6 +30,8 @@ struct CommandLine {
     std::string audioOut;
     std::string record;  // write the run there (run_record.h)
     std::string replay;  // play the run recorded there; mode, seed and limits come from the record
+    int runs = 1;        // runs played back to back, "play again" pressed after each end
+    bool stats = false;  // print start-up time and resident memory (run_stats.h)
     int simulate = 0;    // run this many headless autoplay runs (simulation.h)
     int jobs = 0;        // worker processes of a simulation (0: one per core)
     std::string out = "simulation";  // the simulation's output folder

@@ -123,6 +123,7 @@ bool GameRun::StopWanted() {
             controller->OnPause();
     }
     if (recording_) RecordFrame();
+    if (observer_) observer_(*this);
     if (difficulty_ && frames_ % kFrameRate == 0) {
         const Tavrel::Controller* controller = Tavrel::Controller::Current();
         const Tavrel::IGameModel* model = controller ? controller->GetModel() : nullptr;

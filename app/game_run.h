@@ -50,8 +50,8 @@ public:
     // Checksum of the game's state: score, lives, clock, and every flying item's position and state.
     [[nodiscard]] static std::uint64_t StateChecksum();
 
-    // Called after every frame, before the run decides whether to stop (simulations and --stats
-    // sample the game there). Set it before Execute.
+    // Called after every frame, before the run decides whether to stop (--stats and the
+    // long runs sample the machine there). Set it before Execute.
     void SetFrameObserver(std::function<void(const GameRun&)> observer) { observer_ = std::move(observer); }
     [[nodiscard]] std::uint64_t Frames() const noexcept { return frames_; }
     [[nodiscard]] double GameSeconds() const noexcept { return gameSeconds_; }

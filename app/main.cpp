@@ -4,7 +4,6 @@
 //   tavrel                                         the menu in a window
 //   tavrel --headless --mode classic --autoplay --seconds 600 --seed 7
 //   tavrel --replay run.rec --headless
-//   tavrel --simulate 1000 --mode arcade --out balance
 
 #include <cstdio>
 #include <string>
@@ -12,6 +11,7 @@
 
 #include "app/command_line.h"
 #include "app/game_run.h"
+#include "app/run_stats.h"
 #include "app/simulation.h"
 
 int main(int argc, char** argv) {
@@ -27,13 +27,13 @@ int main(int argc, char** argv) {
     if (line.simulate > 0) return App::RunSimulation(line);
     App::GameRun run(line);
     App::RunStats stats;
-    if (line.stats)
+    if (line.stats || line.runs > 1)
         run.SetFrameObserver([&](const App::GameRun& r) { stats.Frame(r.Frames(), r.GameSeconds()); });
     const int code = run.Execute();
     if (!run.Ran()) return code;  // the reason is on stderr already
     std::fputs(run.Summary().c_str(), stdout);
     if (line.stats) std::fputs(stats.StartupReport().c_str(), stdout);
-    // On stderr like the speed: these figures depend on the machine.
+    // The hour peaks of a long run (--runs) on stderr with the speed: they depend on the machine.
     std::fputs(stats.HoursReport().c_str(), stderr);
     std::fflush(stdout);
     // On stderr: it depends on the machine, and stdout stays the same from run to run.
