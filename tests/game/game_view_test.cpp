@@ -12,6 +12,7 @@
 #include "host/render/texture.h"
 #include "host/ui/image.h"
 #include "host/ui/rect_transform.h"
+#include "host/ui/toggle.h"
 
 namespace {
 
@@ -97,6 +98,9 @@ TEST(GameScreen, TheMenuShowsBothModesAndTheArcadeItsClockAndCountdown) {
     const auto orange = [](Host::Color c) { return c.r > 0.8f && c.g > 0.35f && c.b < 0.3f; };
     EXPECT_GT(Share(*frame, "ClassicButton", green), 0.3f);
     EXPECT_GT(Share(*frame, "ArcadeButton", orange), 0.3f);
+    // Music and effects start switched on, and their switches say so.
+    EXPECT_TRUE(Host::GameObject::Find("MusicToggle")->GetComponent<Host::Toggle>()->IsOn());
+    EXPECT_TRUE(Host::GameObject::Find("EffectToggle")->GetComponent<Host::Toggle>()->IsOn());
 
     game.Load(Tavrel::Scenes::kArcade);
     game.Step(30);
