@@ -35,6 +35,14 @@ void QuickNotification::ShowNotification(std::string message, Host::Vector3 posi
             "ShowNotification: this notification was not made by QuickNotificationManager", GetGameObject());
         return;
     }
+    // Once shown, the entry tween may already be back in its pool and somebody else's: starting it again
+    // would drive their tween.
+    if (mShown) {
+        Utils::Debugger::LogError("ShowNotification: a notification is shown once; create a new one",
+                                  GetGameObject());
+        return;
+    }
+    mShown = true;
     if (Host::Text* text = label.Get()) text->SetText(std::move(message));
     rect->SetAnchoredPosition3D(QuickNotificationManager::ToCanvasPoint(position));
     mEntryRunning = true;
@@ -63,16 +71,15 @@ void QuickNotification::Prepare(InterpolablePtr entry, float closeDelay) {
     EndEntry();
     StopAllRoutines();
     mReturnScheduled = false;
+    mShown = false;
     mCloseDelay = closeDelay;
     mInterpolation = std::move(entry);
     if (!mInterpolation) return;
-    Host::Ref<QuickNotification> self(this);
-    mInterpolation->OnComplete([self](Interpolable&) {
-        if (QuickNotification* n = self.Get()) n->OnEntryComplete();
-    });
-    mInterpolation->OnTerminate([self](Interpolable&) {
-        if (QuickNotification* n = self.Get()) n->mEntryRunning = false;
-    });
+    // A plain pointer (no allocation per creation): the callbacks fire only while the entry runs, and
+    // this component ends the entry before it goes (OnDisable, OnDestroy).
+    QuickNotification* self = this;
+    mInterpolation->OnComplete([self](Interpolable&) { self->OnEntryComplete(); });
+    mInterpolation->OnTerminate([self](Interpolable&) { self->mEntryRunning = false; });
 }
 
 // Routines of this component end by themselves when it is disabled; the entry tween belongs to the

@@ -36,7 +36,8 @@ public:
     QuickNotification(const QuickNotification& other);
 
     // Sets the text, places the notification over the world position (its depth ignored) and starts
-    // the entry tween. Nothing but an error on an instance that was not made by the manager.
+    // the entry tween. Nothing but an error on an instance that was not made by the manager, or that was
+    // already shown since it was made.
     void ShowNotification(std::string message, Host::Vector3 position);
 
     [[nodiscard]] Host::Color TextColor() const;
@@ -83,6 +84,7 @@ private:
     // (a terminated tween is back in its pool and may belong to somebody else by now).
     bool mEntryRunning = false;
     bool mReturnScheduled = false;
+    bool mShown = false;
 };
 
 }  // namespace OrvaneEngine::Interpolations

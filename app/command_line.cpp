@@ -79,21 +79,37 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             if (!ParseWhole(*v, n) || n < 1)
                 return fail("--frames needs a whole number above 0, not '" + *v + "'");
             line.frames = n;
-        } else if (a == "--screenshot" || a == "--audio-out") {
+        } else if (a == "--screenshot" || a == "--audio-out" || a == "--record" || a == "--replay") {
             const std::string* v = value();
             if (!v) return line;
             if (v->empty()) return fail(a + " needs a file name");
-            (a == "--screenshot" ? line.screenshot : line.audioOut) = *v;
+            (a == "--screenshot"  ? line.screenshot
+             : a == "--audio-out" ? line.audioOut
+             : a == "--record"    ? line.record
+                                  : line.replay) = *v;
         } else {
             return fail("unknown argument '" + a + "'");
         }
+    }
+    // A replay plays what its record says: options that would change play have no place beside it.
+    if (!line.replay.empty()) {
+        const char* clash = line.mode              ? "--mode"
+                            : line.seconds > 0     ? "--seconds"
+                            : line.seed            ? "--seed"
+                            : line.autoplay        ? "--autoplay"
+                            : line.frames > 0      ? "--frames"
+                            : !line.record.empty() ? "--record"
+                                                   : nullptr;
+        if (clash)
+            line.error = std::string("--replay takes its ") + (clash + 2) + " from the record; drop " + clash;
     }
     return line;
 }
 
 const char* CommandLine::Usage() {
     return "Usage: tavrel [--headless] [--mode classic|arcade] [--seconds S] [--seed N] [--autoplay]\n"
-           "              [--frames N] [--screenshot FILE] [--audio-out FILE]\n"
+           "              [--frames N] [--screenshot FILE] [--audio-out FILE] [--record FILE]\n"
+           "       tavrel --replay FILE [--headless] [--screenshot FILE] [--audio-out FILE]\n"
            "  (no arguments)     the game in a window: the menu, slicing with the mouse or a finger;\n"
            "                     F11 toggles fullscreen\n"
            "  --headless         run without a window or audio device (also chosen when no display\n"
@@ -108,6 +124,10 @@ const char* CommandLine::Usage() {
            "  --frames N         stop after N frames\n"
            "  --screenshot FILE  write the last frame as a PNG\n"
            "  --audio-out FILE   write the mixed sound as a WAV (sound then goes to no device)\n"
+           "  --record FILE      write the run (its options, every frame's input, state checksums)\n"
+           "  --replay FILE      play a recorded run again, in a window or --headless, checking it\n"
+           "                     stays the same (\"replay diverges at frame N\": exit code 1; a damaged\n"
+           "                     or foreign record: exit code 2)\n"
            "  --help             this text\n";
 }
 

@@ -2,7 +2,8 @@
 // The command line of the `tavrel` program:
 //
 //   tavrel [--headless] [--mode classic|arcade] [--seconds S] [--seed N] [--autoplay]
-//          [--frames N] [--screenshot FILE] [--audio-out FILE] [--help]
+//          [--frames N] [--screenshot FILE] [--audio-out FILE] [--record FILE] [--help]
+//   tavrel --replay FILE [--headless] [--screenshot FILE] [--audio-out FILE]
 //
 // Parse never exits and never prints: it answers what it understood, or `error` with a one-line
 // reason for the first argument it could not take (the program prints it with the usage and exits 2).
@@ -25,6 +26,8 @@ struct CommandLine {
     int frames = 0;  // 0: no limit given
     std::string screenshot;
     std::string audioOut;
+    std::string record;  // write the run there (run_record.h)
+    std::string replay;  // play the run recorded there; mode, seed and limits come from the record
     bool help = false;
     std::string error;  // set when the arguments cannot be understood
 

@@ -10,12 +10,18 @@
 // game when the window loses focus (the host reports that as an application pause). The headless path
 // steps frames at exactly 1/60 s with no render or audio device: a screenshot draws the last frame
 // only, and sound is mixed into memory only when it is to be written. Nothing of the machine's clock
-// reaches the game there, so the same arguments give the same summary on every run.
+// reaches the game there, and a headless run keeps its scores in a private store of its own (unless
+// ORVANE_PERSISTENT_DIR names one), so the same arguments give the same summary on every run.
 
 #include <cstdint>
 #include <string>
 
+namespace Host {
+class Engine;
+}
+
 #include "app/command_line.h"
+#include "app/run_record.h"
 
 namespace App {
 
@@ -23,14 +29,20 @@ class GameRun {
 public:
     explicit GameRun(CommandLine line);
 
-    // Answers the exit code: 0, or 1 when a file could not be written (the reason is on stderr).
+    // Answers the exit code: 0; 1 when a file could not be written or a replay diverged; 2 when the
+    // record to replay cannot be read (the reason is on stderr).
     int Execute();
 
     // One `name: value` line per figure of the run; the same for the same arguments and seed.
     [[nodiscard]] std::string Summary() const;
+    // Checksum of the game's state: score, lives, clock, and every flying item's position and state.
+    [[nodiscard]] static std::uint64_t StateChecksum();
+
     // Game seconds per second of the machine's time, for stderr only (it depends on the machine).
     [[nodiscard]] double SimulationSpeed() const noexcept { return speed_; }
     [[nodiscard]] bool RanInWindow() const noexcept { return inWindow_; }
+    // False when Execute stopped before the game started (a record that cannot be replayed).
+    [[nodiscard]] bool Ran() const noexcept { return ran_; }
 
     // Headless limits when none is given: a run ends long before, the menu shows for a moment.
     static constexpr double kDefaultRunSeconds = 600;
@@ -40,6 +52,13 @@ public:
 
 private:
     [[nodiscard]] bool StopWanted();
+    [[nodiscard]] bool LoadReplay();
+    void StartReplayInput(Host::Engine& engine);
+    // The frame length to step next: the recorded one in a replay (which also replays the
+    // application's pauses), else `seconds`.
+    [[nodiscard]] float NextFrameSeconds(Host::Engine& engine, float seconds);
+    void RecordFrame();
+    [[nodiscard]] int WriteRecord() const;
 
     CommandLine line_;
     std::uint64_t seed_ = 1;
@@ -47,8 +66,17 @@ private:
     double gameSeconds_ = 0;
     double speed_ = 0;
     std::uint64_t endFrame_ = 0;  // the frame the end panel opened on (0: not yet)
+    RunRecord record_;            // being written (--record) or played (--replay)
+    bool recording_ = false;
+    bool replaying_ = false;
+    bool replayPaused_ = false;
+    bool focused_ = true;
+    std::uint64_t divergedAt_ = 0;  // the first frame whose checksum differs (0: none)
     std::string stoppedBy_ = "quit";
+    int score_ = 0;
+    int best_ = 0;
     bool inWindow_ = false;
+    bool ran_ = false;
 };
 
 }  // namespace App

@@ -3,6 +3,7 @@
 //
 //   tavrel                                         the menu in a window
 //   tavrel --headless --mode classic --autoplay --seconds 600 --seed 7
+//   tavrel --replay run.rec --headless
 
 #include <cstdio>
 #include <string>
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     }
     App::GameRun run(line);
     const int code = run.Execute();
+    if (!run.Ran()) return code;  // the reason is on stderr already
     std::fputs(run.Summary().c_str(), stdout);
     std::fflush(stdout);
     // On stderr: it depends on the machine, and stdout stays the same from run to run.

@@ -3,7 +3,10 @@
 //
 //   BM_TweenStep/N      N float tweens 0 -> 1 over 1 s with QuadInOut, all started, then 60 frames of
 //                       1/60 s through the host's frame loop. Items are tween-steps (N x 60).
-//   BM_BareEaseLoop/N   the same 60 x N blends over a plain array, as a floor for BM_TweenStep.
+//   BM_FloorLoop/N      the floor: the same 60 x N steps written by hand, no framework code (an array of
+//                       {start, end, duration, elapsed}, quadratic in-out inline, values to an array).
+//   BM_BareEaseLoop/N   the same loop blending through the easing picked once per run
+//                       (Easing::EquationFor), so the cost of the easing call itself shows.
 //   BM_TweenStart       Orvane::To<float> + Start from a warm pool. Items are tweens.
 // The allocs/step and allocs/start counters count heap allocations in the timed part (0 when warm).
 
@@ -40,6 +43,9 @@ void BM_TweenStep(benchmark::State& state) {
     std::vector<float> values(n, 0.0f);
     double checksum = 0.0;
     std::size_t allocations = 0;
+    // Warm: one untimed round leaves the pools, the routine records and the queues at full size.
+    StartTweens(values);
+    engine.StepFrames(kFrames + 4, kDt);
     for (auto _ : state) {
         state.PauseTiming();
         StartTweens(values);
@@ -63,17 +69,47 @@ void BM_TweenStep(benchmark::State& state) {
 }
 BENCHMARK(BM_TweenStep)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
+struct FloorTween {
+    float start, end, duration, elapsed;
+};
+
+void BM_FloorLoop(benchmark::State& state) {
+    const auto n = static_cast<size_t>(state.range(0));
+    std::vector<FloorTween> tweens(n, FloorTween{0.0f, 1.0f, 1.0f, 0.0f});
+    std::vector<float> values(n, 0.0f);
+    double checksum = 0.0;
+    for (auto _ : state) {
+        for (FloorTween& t : tweens) t.elapsed = 0.0f;
+        for (int frame = 0; frame < kFrames; ++frame)
+            for (size_t i = 0; i < n; ++i) {
+                FloorTween& t = tweens[i];
+                t.elapsed += kDt;
+                const float x = t.elapsed >= t.duration ? 1.0f : t.elapsed / t.duration;
+                const float change = t.end - t.start;
+                const float u = 1.0f - x;
+                values[i] = x < 0.5f ? t.start + 2.0f * change * x * x : t.end - 2.0f * change * u * u;
+            }
+        benchmark::DoNotOptimize(values.data());
+        for (float v : values) checksum += v;
+    }
+    benchmark::DoNotOptimize(checksum);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(n) * kFrames);
+}
+BENCHMARK(BM_FloorLoop)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
 void BM_BareEaseLoop(benchmark::State& state) {
     const auto n = static_cast<size_t>(state.range(0));
     std::vector<float> values(n, 0.0f), timers(n, 0.0f);
     double checksum = 0.0;
     for (auto _ : state) {
         std::fill(timers.begin(), timers.end(), 0.0f);
+        const Easing::ScalarEase ease = Easing::EquationFor(EaseTypes::QuadInOut);
         for (int frame = 0; frame < kFrames; ++frame)
             for (size_t i = 0; i < n; ++i) {
                 timers[i] += kDt;
-                values[i] = Easing::Ease<float>(EaseTypes::QuadInOut, 0.0f, 1.0f, timers[i] / 1.0f, nullptr, {});
+                values[i] = ease(0.0f, 1.0f, timers[i] / 1.0f);
             }
+        benchmark::DoNotOptimize(values.data());
         for (float v : values) checksum += v;
     }
     benchmark::DoNotOptimize(checksum);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/controller.h"
+#include "game/item_physics.h"
 #include "game/r.h"
 #include "game/view.h"
 #include "host/audio/audio_source.h"
@@ -26,6 +27,8 @@ void GameItem::Launch(float velocity, float speedX, float xStart) {
     speed = speedX;
     GetTransform()->SetPosition({xStart, 0, 0});
     if (!spriteRenderer) spriteRenderer = GetComponent<Host::SpriteRenderer>();
+    if (!collider) collider = Host::Ref<Host::Behaviour>(detail::ColliderOf(GetGameObject()));
+    if (collider) collider->SetEnabled(true);
     OnLaunch();
     if (spriteRenderer) spriteRenderer->SetEnabled(true);
     if (particle) particle->SetActive(false);
@@ -67,6 +70,7 @@ void GameItem::DOHitAction() {
     if (particle) particle->SetActive(true);
     OnHit();
     isTouched_ = true;
+    if (collider) collider->SetEnabled(false);
 }
 
 // ---------------------------------------------------------------------------------------------

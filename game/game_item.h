@@ -41,6 +41,9 @@ public:
     // Template settings.
     Host::Ref<Host::SpriteRenderer> spriteRenderer;  // found on the object at the first launch when unset
     Host::Ref<Host::GameObject> particle;            // hit effect, shown on hit; may be absent
+    // The item's 2D collider: off from the hit to the next launch. A touched item is skipped by the
+    // controller anyway, and a collider that is off costs the physics world nothing while it flies.
+    Host::Ref<Host::Behaviour> collider;
     std::shared_ptr<Host::AudioClip> onHitSound;
 
 protected:

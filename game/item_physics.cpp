@@ -13,6 +13,10 @@ void ObjectsAtPoint(Host::Vector2 point, int layerMask, std::vector<Host::GameOb
     for (Host::Collider2D* collider : hits) out.push_back(collider->GetGameObject());
 }
 
+Host::Behaviour* ColliderOf(const Host::GameObject* go) {
+    return go ? go->GetComponent<Host::Collider2D>() : nullptr;
+}
+
 void AddCircleCollider(Host::GameObject* go, float radius) {
     auto* collider = go->AddComponent<Host::CircleCollider2D>();
     collider->SetRadius(radius);

@@ -13,6 +13,9 @@ namespace Tavrel::detail {
 // order, into `out` (cleared first, its capacity kept).
 void ObjectsAtPoint(Host::Vector2 point, int layerMask, std::vector<Host::GameObject*>& out);
 
+// The 2D collider of `go` (as a behaviour, to switch), or null.
+[[nodiscard]] Host::Behaviour* ColliderOf(const Host::GameObject* go);
+
 // A circular 2D trigger of `radius` world units on `go`.
 void AddCircleCollider(Host::GameObject* go, float radius);
 

@@ -1,13 +1,19 @@
 #include "game/language_flags.h"
 
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "host/math/color.h"
+#include "host/platform/resources.h"
+#include "host/render/sprite.h"
 #include "host/render/texture.h"
+#include "localization/localized_language.h"
+#include "utils/string_format.h"
 
 namespace Tavrel {
 
@@ -180,6 +186,22 @@ std::shared_ptr<Host::Texture> DrawLanguageFlag(Language language) {
     }
     texture->SetPixels(std::move(pixels));
     return texture;
+}
+
+std::string LanguageFlagPath(Language language) {
+    std::string path =
+        OrvaneEngine::Utils::Format(OrvaneEngine::Localization::LocalizedLanguage::kFlagPathFormat,
+                                    OrvaneEngine::Localization::LanguageName(language));
+    for (char& c : path) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return path;
+}
+
+std::shared_ptr<Host::Sprite> LanguageFlagSprite(Language language) {
+    std::shared_ptr<Host::Texture> texture =
+        Host::Resources::Load<Host::Texture2D>(LanguageFlagPath(language));
+    if (!texture) texture = DrawLanguageFlag(language);
+    return Host::Sprite::Create(texture, Host::Rect(0, 0, kFlagWidth, kFlagHeight), Host::Vector2(0.5f, 0.5f),
+                                100);
 }
 
 }  // namespace Tavrel

@@ -61,8 +61,11 @@ inline constexpr const char* kRateLater = "rate.later";
 // Toasts.
 inline constexpr const char* kNewBestToast = "toast.new_best";
 inline constexpr const char* kExtraLifeToast = "toast.extra_life";
+// The menu's tagline ("Slice the wood, spare the bombs") and the arcade end panel's title ("Time Up").
+inline constexpr const char* kTagline = "menu.tagline";
+inline constexpr const char* kTimeUp = "end.time_up";
 
-inline constexpr int kCount = 28;
+inline constexpr int kCount = 30;
 // Every key above, in that order.
 inline constexpr std::array<const char*, kCount> kAll = {
     kTitle,     kClassic,          kArcade,         kBest,        kMusic,
@@ -70,8 +73,16 @@ inline constexpr std::array<const char*, kCount> kAll = {
     kPaused,    kResume,           kPauseMenu,      kGameOver,    kEndScore,
     kEndBest,   kPlayAgain,        kEndMenu,        kCombo,       kExtraPoint,
     kBonus,     kPressAgainToQuit, kRateTitle,      kRateMessage, kRateNow,
-    kRateLater, kNewBestToast,     kExtraLifeToast,
+    kRateLater, kNewBestToast,     kExtraLifeToast, kTagline,     kTimeUp,
 };
+
+// Texts with a number, made from the words above ("Best" + " {0}"): read them with
+// ZULLocalization::GetFormatedValueOf(kBestScore, best) and redraw on ZULLocalization::onLanguageChanged.
+inline constexpr const char* kBestScore = "format.best_score";    // "Best {0}"
+inline constexpr const char* kScoreValue = "format.score_value";  // "Score {0}"
+
+// The sprite key of each language's own flag (for a LocalizedSprite showing the current flag).
+inline constexpr const char* kFlagSprite = "language.flag";
 }  // namespace Texts
 
 // Draws the flags and registers the template "ZULLocalizationPrefab" (see the file comment).

@@ -1,7 +1,8 @@
 // The texts of every language, in the order of Texts::kAll:
 //   title, Classic, Arcade, Best, music, effects, language, quit | HUD score, best | paused, resume,
 //   menu | game over, score, best, play again, menu | combo, extra point, bonus | press again to quit |
-//   rate title, rate message, rate now, later | new best toast, extra life toast
+//   rate title, rate message, rate now, later | new best toast, extra life toast | menu tagline,
+//   arcade end title (time up)
 // The title is the game's name and stays "Tavrel" everywhere.
 
 #include "game/localized_texts.h"
@@ -21,7 +22,8 @@ const std::array<LanguageTexts, OrvaneEngine::Localization::kLanguageCount>& All
             "Combo", "Extra point", "Bonus",
             "Press again to Quit !",
             "Enjoying Tavrel?", "Would you rate us?", "Rate now", "Later",
-            "New best score!", "Extra life!"}},
+            "New best score!", "Extra life!",
+            "Slice the wood, spare the bombs", "Time Up"}},
         {Language::French, "Français", {
             "Tavrel", "Classique", "Arcade", "Meilleur", "Musique", "Effets", "Langue", "Quitter",
             "Score", "Meilleur",
@@ -30,7 +32,8 @@ const std::array<LanguageTexts, OrvaneEngine::Localization::kLanguageCount>& All
             "Combo", "Point bonus", "Bonus",
             "Appuyez encore pour quitter !",
             "Vous aimez Tavrel ?", "Voulez-vous nous noter ?", "Noter", "Plus tard",
-            "Nouveau record !", "Vie supplémentaire !"}},
+            "Nouveau record !", "Vie supplémentaire !",
+            "Tranchez le bois, épargnez les bombes", "Temps écoulé"}},
         {Language::Spanish, "Español", {
             "Tavrel", "Clásico", "Arcade", "Mejor", "Música", "Efectos", "Idioma", "Salir",
             "Puntos", "Mejor",
@@ -39,7 +42,8 @@ const std::array<LanguageTexts, OrvaneEngine::Localization::kLanguageCount>& All
             "Combo", "Punto extra", "Bonus",
             "¡Pulsa otra vez para salir!",
             "¿Te gusta Tavrel?", "¿Nos valoras?", "Valorar", "Más tarde",
-            "¡Nuevo récord!", "¡Vida extra!"}},
+            "¡Nuevo récord!", "¡Vida extra!",
+            "Corta la madera, evita las bombas", "Se acabó el tiempo"}},
         {Language::Italian, "Italiano", {
             "Tavrel", "Classica", "Arcade", "Record", "Musica", "Effetti", "Lingua", "Esci",
             "Punti", "Record",
@@ -48,7 +52,8 @@ const std::array<LanguageTexts, OrvaneEngine::Localization::kLanguageCount>& All
             "Combo", "Punto extra", "Bonus",
             "Premi di nuovo per uscire!",
             "Ti piace Tavrel?", "Ci lasci una valutazione?", "Valuta ora", "Più tardi",
-            "Nuovo record!", "Vita extra!"}},
+            "Nuovo record!", "Vita extra!",
+            "Taglia il legno, evita le bombe", "Tempo scaduto"}},
         {Language::German, "Deutsch", {
             "Tavrel", "Klassisch", "Arcade", "Rekord", "Musik", "Effekte", "Sprache", "Beenden",
             "Punkte", "Rekord",
@@ -57,7 +62,8 @@ const std::array<LanguageTexts, OrvaneEngine::Localization::kLanguageCount>& All
             "Kombo", "Extrapunkt", "Bonus",
             "Zum Beenden erneut drücken!",
             "Gefällt dir Tavrel?", "Magst du uns bewerten?", "Jetzt bewerten", "Später",
-            "Neuer Rekord!", "Extraleben!"}},
+            "Neuer Rekord!", "Extraleben!",
+            "Schneide das Holz, verschone die Bomben", "Zeit abgelaufen"}},
         {Language::Korean, "한국어", {
             "Tavrel", "클래식", "아케이드", "최고 기록", "음악", "효과음", "언어", "종료",
             "점수", "최고",
@@ -66,7 +72,8 @@ const std::array<LanguageTexts, OrvaneEngine::Localization::kLanguageCount>& All
             "콤보", "추가 점수", "보너스",
             "한 번 더 누르면 종료됩니다!",
             "Tavrel이 재미있나요?", "평가해 주시겠어요?", "지금 평가하기", "나중에",
-            "최고 기록 경신!", "생명 추가!"}},
+            "최고 기록 경신!", "생명 추가!",
+            "나무는 자르고 폭탄은 피하세요", "시간 종료"}},
         {Language::Chinese, "中文", {
             "Tavrel", "经典", "街机", "最高分", "音乐", "音效", "语言", "退出",
             "得分", "最高",
@@ -75,7 +82,8 @@ const std::array<LanguageTexts, OrvaneEngine::Localization::kLanguageCount>& All
             "连击", "额外得分", "奖励",
             "再按一次退出！",
             "喜欢 Tavrel 吗？", "给我们评个分吧？", "立即评分", "以后再说",
-            "新纪录！", "额外生命！"}},
+            "新纪录！", "额外生命！",
+            "切开木头，避开炸弹", "时间到"}},
         {Language::Japanese, "日本語", {
             "Tavrel", "クラシック", "アーケード", "ベスト", "音楽", "効果音", "言語", "終了",
             "スコア", "ベスト",
@@ -84,7 +92,8 @@ const std::array<LanguageTexts, OrvaneEngine::Localization::kLanguageCount>& All
             "コンボ", "追加ポイント", "ボーナス",
             "もう一度押すと終了します！",
             "Tavrelは楽しいですか？", "評価していただけますか？", "今すぐ評価", "あとで",
-            "ベスト更新！", "ライフ追加！"}},
+            "ベスト更新！", "ライフ追加！",
+            "木を切って、爆弾はよけよう", "タイムアップ"}},
         {Language::Russian, "Русский", {
             "Tavrel", "Классика", "Аркада", "Рекорд", "Музыка", "Эффекты", "Язык", "Выход",
             "Счёт", "Рекорд",
@@ -93,7 +102,8 @@ const std::array<LanguageTexts, OrvaneEngine::Localization::kLanguageCount>& All
             "Комбо", "Доп. очко", "Бонус",
             "Нажмите ещё раз для выхода!",
             "Нравится Tavrel?", "Оцените нас?", "Оценить", "Позже",
-            "Новый рекорд!", "Дополнительная жизнь!"}},
+            "Новый рекорд!", "Дополнительная жизнь!",
+            "Руби дерево, не трогай бомбы", "Время вышло"}},
         {Language::Portuguese, "Português", {
             "Tavrel", "Clássico", "Arcade", "Recorde", "Música", "Efeitos", "Idioma", "Sair",
             "Pontos", "Recorde",
@@ -102,7 +112,8 @@ const std::array<LanguageTexts, OrvaneEngine::Localization::kLanguageCount>& All
             "Combo", "Ponto extra", "Bônus",
             "Pressione novamente para sair!",
             "Está gostando de Tavrel?", "Quer nos avaliar?", "Avaliar agora", "Mais tarde",
-            "Novo recorde!", "Vida extra!"}},
+            "Novo recorde!", "Vida extra!",
+            "Corte a madeira, poupe as bombas", "Tempo esgotado"}},
         {Language::Polish, "Polski", {
             "Tavrel", "Klasyczny", "Arcade", "Rekord", "Muzyka", "Efekty", "Język", "Wyjdź",
             "Wynik", "Rekord",
@@ -111,7 +122,8 @@ const std::array<LanguageTexts, OrvaneEngine::Localization::kLanguageCount>& All
             "Kombo", "Dodatkowy punkt", "Bonus",
             "Naciśnij ponownie, aby wyjść!",
             "Podoba ci się Tavrel?", "Ocenisz nas?", "Oceń teraz", "Później",
-            "Nowy rekord!", "Dodatkowe życie!"}},
+            "Nowy rekord!", "Dodatkowe życie!",
+            "Tnij drewno, omijaj bomby", "Koniec czasu"}},
         {Language::Bengali, "বাংলা", {
             "Tavrel", "ক্লাসিক", "আর্কেড", "সেরা", "সঙ্গীত", "ইফেক্ট", "ভাষা", "প্রস্থান",
             "স্কোর", "সেরা",
@@ -120,7 +132,8 @@ const std::array<LanguageTexts, OrvaneEngine::Localization::kLanguageCount>& All
             "কম্বো", "অতিরিক্ত পয়েন্ট", "বোনাস",
             "বের হতে আবার চাপুন!",
             "Tavrel ভালো লাগছে?", "আমাদের রেটিং দেবেন?", "এখনই রেট দিন", "পরে",
-            "নতুন সেরা স্কোর!", "অতিরিক্ত জীবন!"}},
+            "নতুন সেরা স্কোর!", "অতিরিক্ত জীবন!",
+            "কাঠ কাটুন, বোমা এড়িয়ে চলুন", "সময় শেষ"}},
         {Language::Bosnian, "Bosanski", {
             "Tavrel", "Klasično", "Arkada", "Najbolje", "Muzika", "Efekti", "Jezik", "Izlaz",
             "Bodovi", "Najbolje",
@@ -129,7 +142,8 @@ const std::array<LanguageTexts, OrvaneEngine::Localization::kLanguageCount>& All
             "Kombo", "Dodatni bod", "Bonus",
             "Pritisnite ponovo za izlaz!",
             "Sviđa vam se Tavrel?", "Hoćete li nas ocijeniti?", "Ocijeni sada", "Kasnije",
-            "Novi rekord!", "Dodatni život!"}},
+            "Novi rekord!", "Dodatni život!",
+            "Sijeci drvo, izbjegavaj bombe", "Vrijeme je isteklo"}},
         {Language::Catalan, "Català", {
             "Tavrel", "Clàssic", "Arcade", "Rècord", "Música", "Efectes", "Idioma", "Surt",
             "Punts", "Rècord",
@@ -138,7 +152,8 @@ const std::array<LanguageTexts, OrvaneEngine::Localization::kLanguageCount>& All
             "Combo", "Punt extra", "Bonificació",
             "Prem un altre cop per sortir!",
             "T'agrada Tavrel?", "Ens vols valorar?", "Valora ara", "Més tard",
-            "Nou rècord!", "Vida extra!"}},
+            "Nou rècord!", "Vida extra!",
+            "Talla la fusta, evita les bombes", "S'ha acabat el temps"}},
         {Language::Czech, "Čeština", {
             "Tavrel", "Klasika", "Arkáda", "Rekord", "Hudba", "Efekty", "Jazyk", "Konec",
             "Skóre", "Rekord",
@@ -147,7 +162,8 @@ const std::array<LanguageTexts, OrvaneEngine::Localization::kLanguageCount>& All
             "Kombo", "Bod navíc", "Bonus",
             "Stiskněte znovu pro ukončení!",
             "Baví vás Tavrel?", "Ohodnotíte nás?", "Ohodnotit", "Později",
-            "Nový rekord!", "Život navíc!"}},
+            "Nový rekord!", "Život navíc!",
+            "Krájej dřevo, vyhni se bombám", "Čas vypršel"}},
         {Language::Welsh, "Cymraeg", {
             "Tavrel", "Clasurol", "Arcêd", "Gorau", "Cerddoriaeth", "Effeithiau", "Iaith", "Gadael",
             "Sgôr", "Gorau",
@@ -156,7 +172,8 @@ const std::array<LanguageTexts, OrvaneEngine::Localization::kLanguageCount>& All
             "Combo", "Pwynt ychwanegol", "Bonws",
             "Pwyswch eto i adael!",
             "Yn mwynhau Tavrel?", "Wnewch chi ein graddio?", "Graddio nawr", "Wedyn",
-            "Sgôr orau newydd!", "Bywyd ychwanegol!"}},
+            "Sgôr orau newydd!", "Bywyd ychwanegol!",
+            "Torrwch y pren, osgowch y bomiau", "Amser ar ben"}},
         {Language::Danish, "Dansk", {
             "Tavrel", "Klassisk", "Arkade", "Rekord", "Musik", "Effekter", "Sprog", "Afslut",
             "Point", "Rekord",
@@ -165,7 +182,8 @@ const std::array<LanguageTexts, OrvaneEngine::Localization::kLanguageCount>& All
             "Kombo", "Ekstra point", "Bonus",
             "Tryk igen for at afslutte!",
             "Kan du lide Tavrel?", "Vil du bedømme os?", "Bedøm nu", "Senere",
-            "Ny rekord!", "Ekstra liv!"}},
+            "Ny rekord!", "Ekstra liv!",
+            "Skær træet, spar bomberne", "Tiden er gået"}},
         {Language::Finnish, "Suomi", {
             "Tavrel", "Klassinen", "Arcade", "Ennätys", "Musiikki", "Efektit", "Kieli", "Lopeta",
             "Pisteet", "Ennätys",
@@ -174,7 +192,8 @@ const std::array<LanguageTexts, OrvaneEngine::Localization::kLanguageCount>& All
             "Kombo", "Lisäpiste", "Bonus",
             "Paina uudelleen lopettaaksesi!",
             "Pidätkö Tavrelista?", "Arvioisitko meidät?", "Arvioi nyt", "Myöhemmin",
-            "Uusi ennätys!", "Lisäelämä!"}},
+            "Uusi ennätys!", "Lisäelämä!",
+            "Leikkaa puuta, väistä pommeja", "Aika loppui"}},
         {Language::Hindi, "हिन्दी", {
             "Tavrel", "क्लासिक", "आर्केड", "सर्वश्रेष्ठ", "संगीत", "प्रभाव", "भाषा", "बाहर निकलें",
             "स्कोर", "सर्वश्रेष्ठ",
@@ -183,7 +202,8 @@ const std::array<LanguageTexts, OrvaneEngine::Localization::kLanguageCount>& All
             "कॉम्बो", "अतिरिक्त अंक", "बोनस",
             "बाहर निकलने के लिए फिर से दबाएँ!",
             "क्या आपको Tavrel पसंद है?", "क्या आप हमें रेटिंग देंगे?", "अभी रेट करें", "बाद में",
-            "नया सर्वश्रेष्ठ स्कोर!", "अतिरिक्त जीवन!"}},
+            "नया सर्वश्रेष्ठ स्कोर!", "अतिरिक्त जीवन!",
+            "लकड़ी काटें, बमों से बचें", "समय समाप्त"}},
         {Language::Croatian, "Hrvatski", {
             "Tavrel", "Klasično", "Arkada", "Najbolji", "Glazba", "Efekti", "Jezik", "Izlaz",
             "Bodovi", "Najbolji",
@@ -192,7 +212,8 @@ const std::array<LanguageTexts, OrvaneEngine::Localization::kLanguageCount>& All
             "Kombo", "Dodatni bod", "Bonus",
             "Pritisnite ponovno za izlaz!",
             "Sviđa li vam se Tavrel?", "Hoćete li nas ocijeniti?", "Ocijeni sada", "Kasnije",
-            "Novi rekord!", "Dodatni život!"}},
+            "Novi rekord!", "Dodatni život!",
+            "Sijeci drvo, izbjegavaj bombe", "Vrijeme je isteklo"}},
         {Language::Hungarian, "Magyar", {
             "Tavrel", "Klasszikus", "Árkád", "Legjobb", "Zene", "Effektek", "Nyelv", "Kilépés",
             "Pontszám", "Legjobb",
@@ -201,7 +222,8 @@ const std::array<LanguageTexts, OrvaneEngine::Localization::kLanguageCount>& All
             "Kombó", "Extra pont", "Bónusz",
             "Nyomja meg újra a kilépéshez!",
             "Tetszik a Tavrel?", "Értékelne minket?", "Értékelés most", "Később",
-            "Új rekord!", "Extra élet!"}},
+            "Új rekord!", "Extra élet!",
+            "Vágd a fát, kerüld a bombákat", "Lejárt az idő"}},
         {Language::Indonesian, "Bahasa Indonesia", {
             "Tavrel", "Klasik", "Arkade", "Terbaik", "Musik", "Efek", "Bahasa", "Keluar",
             "Skor", "Terbaik",
@@ -210,7 +232,8 @@ const std::array<LanguageTexts, OrvaneEngine::Localization::kLanguageCount>& All
             "Kombo", "Poin tambahan", "Bonus",
             "Tekan sekali lagi untuk keluar!",
             "Suka Tavrel?", "Maukah Anda menilai kami?", "Nilai sekarang", "Nanti",
-            "Skor terbaik baru!", "Nyawa tambahan!"}},
+            "Skor terbaik baru!", "Nyawa tambahan!",
+            "Potong kayunya, hindari bomnya", "Waktu habis"}},
         {Language::Dutch, "Nederlands", {
             "Tavrel", "Klassiek", "Arcade", "Beste", "Muziek", "Effecten", "Taal", "Stoppen",
             "Score", "Beste",
@@ -219,7 +242,8 @@ const std::array<LanguageTexts, OrvaneEngine::Localization::kLanguageCount>& All
             "Combo", "Extra punt", "Bonus",
             "Druk nogmaals om te stoppen!",
             "Vind je Tavrel leuk?", "Wil je ons beoordelen?", "Nu beoordelen", "Later",
-            "Nieuwe topscore!", "Extra leven!"}},
+            "Nieuwe topscore!", "Extra leven!",
+            "Hak het hout, spaar de bommen", "Tijd is om"}},
         {Language::Slovak, "Slovenčina", {
             "Tavrel", "Klasika", "Arkáda", "Rekord", "Hudba", "Efekty", "Jazyk", "Koniec",
             "Skóre", "Rekord",
@@ -228,7 +252,8 @@ const std::array<LanguageTexts, OrvaneEngine::Localization::kLanguageCount>& All
             "Kombo", "Bod navyše", "Bonus",
             "Stlačte znova pre ukončenie!",
             "Baví vás Tavrel?", "Ohodnotíte nás?", "Ohodnotiť", "Neskôr",
-            "Nový rekord!", "Život navyše!"}},
+            "Nový rekord!", "Život navyše!",
+            "Krájaj drevo, vyhni sa bombám", "Čas vypršal"}},
         {Language::Albanian, "Shqip", {
             "Tavrel", "Klasik", "Arkadë", "Më i miri", "Muzika", "Efektet", "Gjuha", "Dil",
             "Pikët", "Më i miri",
@@ -237,7 +262,8 @@ const std::array<LanguageTexts, OrvaneEngine::Localization::kLanguageCount>& All
             "Kombo", "Pikë shtesë", "Bonus",
             "Shtyp përsëri për të dalë!",
             "Të pëlqen Tavrel?", "A do të na vlerësosh?", "Vlerëso tani", "Më vonë",
-            "Rekord i ri!", "Jetë shtesë!"}},
+            "Rekord i ri!", "Jetë shtesë!",
+            "Prit drurin, shmang bombat", "Koha mbaroi"}},
         {Language::Serbian, "Српски", {
             "Tavrel", "Класично", "Аркада", "Најбоље", "Музика", "Ефекти", "Језик", "Излаз",
             "Поени", "Најбоље",
@@ -246,7 +272,8 @@ const std::array<LanguageTexts, OrvaneEngine::Localization::kLanguageCount>& All
             "Комбо", "Додатни поен", "Бонус",
             "Притисните поново за излаз!",
             "Да ли вам се свиђа Tavrel?", "Хоћете ли да нас оцените?", "Оцени сада", "Касније",
-            "Нови рекорд!", "Додатни живот!"}},
+            "Нови рекорд!", "Додатни живот!",
+            "Сеци дрво, избегавај бомбе", "Време је истекло"}},
         {Language::Swedish, "Svenska", {
             "Tavrel", "Klassisk", "Arkad", "Rekord", "Musik", "Effekter", "Språk", "Avsluta",
             "Poäng", "Rekord",
@@ -255,7 +282,8 @@ const std::array<LanguageTexts, OrvaneEngine::Localization::kLanguageCount>& All
             "Kombo", "Extrapoäng", "Bonus",
             "Tryck igen för att avsluta!",
             "Gillar du Tavrel?", "Vill du betygsätta oss?", "Betygsätt nu", "Senare",
-            "Nytt rekord!", "Extra liv!"}},
+            "Nytt rekord!", "Extra liv!",
+            "Hugg träet, spara bomberna", "Tiden är ute"}},
         {Language::Swahili, "Kiswahili", {
             "Tavrel", "Kawaida", "Arcade", "Bora", "Muziki", "Athari", "Lugha", "Toka",
             "Alama", "Bora",
@@ -264,7 +292,8 @@ const std::array<LanguageTexts, OrvaneEngine::Localization::kLanguageCount>& All
             "Mfululizo", "Alama ya ziada", "Bonasi",
             "Bonyeza tena ili kutoka!",
             "Unafurahia Tavrel?", "Je, utatupa tathmini?", "Tathmini sasa", "Baadaye",
-            "Alama bora mpya!", "Maisha ya ziada!"}},
+            "Alama bora mpya!", "Maisha ya ziada!",
+            "Kata mbao, epuka mabomu", "Muda umekwisha"}},
         {Language::Tamil, "தமிழ்", {
             "Tavrel", "கிளாசிக்", "ஆர்கேட்", "சிறந்தது", "இசை", "விளைவுகள்", "மொழி", "வெளியேறு",
             "மதிப்பெண்", "சிறந்தது",
@@ -273,7 +302,8 @@ const std::array<LanguageTexts, OrvaneEngine::Localization::kLanguageCount>& All
             "காம்போ", "கூடுதல் புள்ளி", "போனஸ்",
             "வெளியேற மீண்டும் அழுத்தவும்!",
             "Tavrel பிடிக்கிறதா?", "எங்களை மதிப்பிடுவீர்களா?", "இப்போது மதிப்பிடு", "பிறகு",
-            "புதிய சாதனை!", "கூடுதல் உயிர்!"}},
+            "புதிய சாதனை!", "கூடுதல் உயிர்!",
+            "மரத்தை வெட்டு, குண்டுகளைத் தவிர்", "நேரம் முடிந்தது"}},
         {Language::Thai, "ไทย", {
             "Tavrel", "คลาสสิก", "อาร์เคด", "ดีที่สุด", "เพลง", "เอฟเฟกต์", "ภาษา", "ออก",
             "คะแนน", "ดีที่สุด",
@@ -282,7 +312,8 @@ const std::array<LanguageTexts, OrvaneEngine::Localization::kLanguageCount>& All
             "คอมโบ", "คะแนนพิเศษ", "โบนัส",
             "กดอีกครั้งเพื่อออก!",
             "ชอบ Tavrel ไหม?", "ให้คะแนนเราหน่อยไหม?", "ให้คะแนนเลย", "ภายหลัง",
-            "สถิติใหม่!", "ชีวิตพิเศษ!"}},
+            "สถิติใหม่!", "ชีวิตพิเศษ!",
+            "ฟันไม้ หลบระเบิด", "หมดเวลา"}},
         {Language::Turkish, "Türkçe", {
             "Tavrel", "Klasik", "Arcade", "En iyi", "Müzik", "Efektler", "Dil", "Çıkış",
             "Puan", "En iyi",
@@ -291,7 +322,8 @@ const std::array<LanguageTexts, OrvaneEngine::Localization::kLanguageCount>& All
             "Kombo", "Ekstra puan", "Bonus",
             "Çıkmak için tekrar basın!",
             "Tavrel'i sevdin mi?", "Bizi puanlar mısın?", "Şimdi puanla", "Sonra",
-            "Yeni rekor!", "Ekstra can!"}},
+            "Yeni rekor!", "Ekstra can!",
+            "Tahtayı kes, bombalardan kaç", "Süre doldu"}},
         {Language::Vietnamese, "Tiếng Việt", {
             "Tavrel", "Cổ điển", "Arcade", "Cao nhất", "Âm nhạc", "Hiệu ứng", "Ngôn ngữ", "Thoát",
             "Điểm", "Cao nhất",
@@ -300,7 +332,8 @@ const std::array<LanguageTexts, OrvaneEngine::Localization::kLanguageCount>& All
             "Combo", "Điểm thưởng", "Thưởng",
             "Nhấn lần nữa để thoát!",
             "Bạn thích Tavrel chứ?", "Bạn đánh giá chúng tôi nhé?", "Đánh giá ngay", "Để sau",
-            "Kỷ lục mới!", "Thêm mạng!"}},
+            "Kỷ lục mới!", "Thêm mạng!",
+            "Chém gỗ, tránh bom", "Hết giờ"}},
     }};
     // clang-format on
     return tables;

@@ -13,6 +13,8 @@
 #include "animation/quick_notification_manager.h"
 #include "animation/sequencer.h"
 #include "game/controller.h"
+#include "game/language_chooser.h"
+#include "game/localized_texts.h"
 #include "game/r.h"
 #include "game/r2.h"
 #include "game/tavrel_game.h"
@@ -32,6 +34,7 @@
 #include "host/ui/slider.h"
 #include "host/ui/text.h"
 #include "host/ui/toggle.h"
+#include "localization/zul_localization.h"
 #include "resources/release_database.h"
 #include "services/back_button_manager.h"
 #include "services/input_manager.h"
@@ -82,16 +85,19 @@ Host::Camera* MakeCamera() {
     return camera;
 }
 
-void MakeBackground(std::shared_ptr<Host::Sprite> sprite) {
+// The menu's background is darkened towards its edges; a play scene goes without, since the extra
+// full-screen layer costs a third of a software-rendered frame.
+void MakeBackground(std::shared_ptr<Host::Sprite> sprite, bool vignette) {
     Host::GameObject* go = Host::GameObject::Create("Background");
     go->GetTransform()->SetPosition({0, kCameraHeight, 10});
     go->GetTransform()->SetLocalScale({kBackgroundScale, kBackgroundScale, 1});
     auto* renderer = go->AddComponent<Host::SpriteRenderer>();
     renderer->SetSprite(std::move(sprite));
     renderer->SetSortingOrder(-100);
-    Host::GameObject* vignette = Host::GameObject::Create("Vignette");
-    vignette->GetTransform()->SetParent(go->GetTransform(), false);
-    auto* shade = vignette->AddComponent<Host::SpriteRenderer>();
+    if (!vignette) return;
+    Host::GameObject* vignetteObject = Host::GameObject::Create("Vignette");
+    vignetteObject->GetTransform()->SetParent(go->GetTransform(), false);
+    auto* shade = vignetteObject->AddComponent<Host::SpriteRenderer>();
     shade->SetSprite(R::sprite::VignetteReg());
     shade->SetSortingOrder(-99);
 }
@@ -173,7 +179,7 @@ OrvaneEngine::Interpolations::Sequencer* AddPanelSequences(Host::GameObject* pan
 void BuildPlayScene(GameModes mode) {
     const bool classic = mode == GameModes::Classic;
     MakeCamera();
-    MakeBackground(classic ? R::sprite::Background() : R::sprite::BackgroundB());
+    MakeBackground(classic ? R::sprite::Background() : R::sprite::BackgroundB(), false);
 
     Host::GameObject* modelObject =
         Host::GameObject::Create(classic ? "ClassicModeModel" : "ArcadeModeModel");
@@ -239,7 +245,8 @@ void BuildPlayScene(GameModes mode) {
     // --- Pause screen
     Host::GameObject* pausePanel = nullptr;
     Host::RectTransform* pauseBoard = MakeBoardPanel(root, "PausePanel", {520, 420}, pausePanel);
-    AddLabel(MakeRect(pauseBoard, "Title", {0.5f, 1}, {0, -80}, {440, 90}), "PAUSED", 64, kCream);
+    AddLocalizedLabel(MakeRect(pauseBoard, "Title", {0.5f, 1}, {0, -80}, {440, 90}), Texts::kPaused, 64,
+                      kCream);
     Host::Button* resume =
         MakeButton(pauseBoard, "ResumeButton", {0.5f, 0}, {-90, 120}, {130, 130}, R::sprite::WoodUI5());
     Host::Button* pauseMenu =
@@ -249,16 +256,16 @@ void BuildPlayScene(GameModes mode) {
     // --- End screen
     Host::GameObject* endPanel = nullptr;
     Host::RectTransform* endBoard = MakeBoardPanel(root, "EndPanel", {580, 640}, endPanel);
-    AddLabel(MakeRect(endBoard, "Title", {0.5f, 1}, {0, -90}, {520, 100}), classic ? "GAME OVER" : "TIME UP",
-             64, kCream);
+    AddLocalizedLabel(MakeRect(endBoard, "Title", {0.5f, 1}, {0, -90}, {520, 100}),
+                      classic ? Texts::kGameOver : Texts::kTimeUp, 64, kCream);
     Host::RectTransform* endScore = MakeRect(endBoard, "EndScore", {0.5f, 1}, {0, -215}, {520, 90});
     view->endScoreLabel = Host::Ref<Host::Text>(AddLabel(endScore, "Score 0", 60, kCream));
     Host::RectTransform* endBest = MakeRect(endBoard, "EndBest", {0.5f, 1}, {0, -300}, {520, 60});
     view->endBestScoreLabel = Host::Ref<Host::Text>(AddLabel(endBest, "Best 0", 40, kGold));
     Host::Button* again = MakeButton(endBoard, "PlayAgainButton", {0.5f, 0}, {0, 200}, {400, 104},
-                                     R::sprite::WoodUI1(), "PLAY AGAIN", 40);
-    Host::Button* toMenu =
-        MakeButton(endBoard, "MenuButton", {0.5f, 0}, {0, 84}, {400, 96}, R::sprite::WoodUI2(), "MENU", 36);
+                                     R::sprite::WoodUI1(), Texts::kPlayAgain, 40);
+    Host::Button* toMenu = MakeButton(endBoard, "MenuButton", {0.5f, 0}, {0, 84}, {400, 96},
+                                      R::sprite::WoodUI2(), Texts::kEndMenu, 36);
 
     view->endGameUI = PanelRef(AddPanelSequences(endPanel));
     view->pauseUI = PanelRef(AddPanelSequences(pausePanel));
@@ -316,11 +323,13 @@ void BuildPlayScene(GameModes mode) {
 // --- Menu
 
 Host::Button* MakeModeButton(Host::Transform* root, const std::string& name, float y,
-                             std::shared_ptr<Host::Sprite> sprite, const std::string& caption, int best) {
+                             std::shared_ptr<Host::Sprite> sprite, std::string_view caption, int best) {
     Host::Button* button =
         MakeButton(root, name, {0.5f, 0.5f}, {0, y}, {460, 130}, std::move(sprite), caption, 52);
     Host::RectTransform* bestRect = MakeRect(root, name + "Best", {0.5f, 0.5f}, {0, y - 100}, {460, 50});
-    AddLabel(bestRect, "Best " + std::to_string(best), 34, kGold);
+    const std::string word =
+        OrvaneEngine::Localization::ZULLocalization::GetValueOf(Texts::kBest).value_or("Best");
+    AddLabel(bestRect, word + " " + std::to_string(best), 34, kGold);
     return button;
 }
 
@@ -350,22 +359,28 @@ Host::Slider* MakeVolumeSlider(Host::Transform* root, const std::string& name, f
 
 void BuildMenu() {
     MakeCamera();
-    MakeBackground(R::sprite::BackgroundC());
+    MakeBackground(R::sprite::BackgroundC(), true);
 
     Host::GameObject* canvas = MakeCanvas("Menu", 10);
     Host::Transform* root = canvas->GetTransform();
     Host::RectTransform* board = MakeRect(root, "TitleBoard", {0.5f, 1}, {0, -250}, {600, 260});
     AddImage(board, R::sprite::WoodUI12());
-    AddLabel(MakeRect(board, "Title", {0.5f, 0.5f}, {0, 10}, {560, 160}), "TAVREL", 112, kCream);
-    AddLabel(MakeRect(root, "Tagline", {0.5f, 1}, {0, -420}, {600, 50}), "slice the wood, spare the bombs",
-             30, kGold);
+    AddLocalizedLabel(MakeRect(board, "Title", {0.5f, 0.5f}, {0, 10}, {560, 160}), Texts::kTitle, 112,
+                      kCream);
+    AddLocalizedLabel(MakeRect(root, "Tagline", {0.5f, 1}, {0, -420}, {600, 50}), Texts::kTagline, 30, kGold);
 
-    Host::Button* classic = MakeModeButton(root, "ClassicButton", 80, R::sprite::WoodUI1(), "CLASSIC",
+    Host::Button* classic = MakeModeButton(root, "ClassicButton", 80, R::sprite::WoodUI1(), Texts::kClassic,
                                            R2::integers::ClassicModeBest.Value());
-    Host::Button* arcade = MakeModeButton(root, "ArcadeButton", -170, R::sprite::WoodUI2(), "ARCADE",
+    Host::Button* arcade = MakeModeButton(root, "ArcadeButton", -170, R::sprite::WoodUI2(), Texts::kArcade,
                                           R2::integers::ArcadeModeBest.Value());
     classic->OnClick().Add([] { Orvane::LoadLevelAfterDelay(Scenes::kClassic, 0.1f); });
     arcade->OnClick().Add([] { Orvane::LoadLevelAfterDelay(Scenes::kArcade, 0.1f); });
+
+    // The play list first: the music switch reads as on only when there is music to play.
+    if (SoundManager::MusicCount() == 0) {
+        if (auto track = R::audioclip::BackgroundMusic()) SoundManager::AddMusic(track);
+    }
+    if (!SoundManager::IsPlayingMusic()) SoundManager::PlayMusic();
 
     Host::Toggle* music =
         MakeSoundToggle(root, "MusicToggle", -200, R::sprite::WoodUI6(), R::sprite::WoodUI7());
@@ -378,16 +393,14 @@ void BuildMenu() {
     soundUi->musicSlider = Host::Ref<Host::Slider>(musicVolume);
     soundUi->effectSlider = Host::Ref<Host::Slider>(effectVolume);
 
+    BuildLanguageChooser(root, {0.5f, 0}, {0, 275});
+
     Host::Button* quit =
         MakeButton(root, "QuitButton", {0.5f, 0}, {200, 150}, {110, 110}, R::sprite::WoodUI13());
     quit->OnClick().Add([] { Host::Application::Quit(); });
 
     // The back key asks for a second press, then quits.
     OrvaneEngine::BackButtonManager::SetActionExit("");
-
-    if (SoundManager::MusicCount() == 0)
-        if (auto track = R::audioclip::BackgroundMusic()) SoundManager::AddMusic(track);
-    if (!SoundManager::IsPlayingMusic()) SoundManager::PlayMusic();
 }
 
 }  // namespace

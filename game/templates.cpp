@@ -175,7 +175,6 @@ struct BladeLook {
     Host::Color head, tail;
     float width;
     std::vector<ClipPtr> sounds;
-    SpritePtr tip;
 };
 
 Host::GameObject* MakeBlade(const BladeLook& look) {
@@ -191,11 +190,6 @@ Host::GameObject* MakeBlade(const BladeLook& look) {
     trail->SetEndColor(look.tail);
     trail->SetMinVertexDistance(0.01f);
     trail->SetSortingOrder(kBladeOrder);
-    if (look.tip) {
-        Host::GameObject* tip = Child(go, "Tip");
-        Picture(tip, look.tip, kBladeOrder + 1)->SetColor(look.head);
-        tip->GetTransform()->SetLocalScale({0.5f, 0.5f, 1});
-    }
     return go;
 }
 
@@ -215,16 +209,14 @@ void BuildTemplates() {
                    Host::Color(1.0f, 0.6f, 0.1f, 0),
                    0.07f,
                    {R::audioclip::BladeSwipe1(), R::audioclip::BladeSwipe2(), R::audioclip::BladeSwipe3(),
-                    R::audioclip::BladeSwipe4(), R::audioclip::BladeSwipe5(), R::audioclip::BladeSwipe6()},
-                   R::sprite::WideStarGlow()}));
+                    R::audioclip::BladeSwipe4(), R::audioclip::BladeSwipe5(), R::audioclip::BladeSwipe6()}}));
     Register(MakeBlade({"LeafBlade",
                         false,
                         Host::Color(0.55f, 0.95f, 0.35f, 1),
                         Host::Color(0.1f, 0.6f, 0.2f, 0),
                         0.06f,
                         {R::audioclip::BladeButterflySwipe1(), R::audioclip::BladeButterflySwipe2(),
-                         R::audioclip::BladeButterflySwipe3(), R::audioclip::BladeButterflySwipe4()},
-                        R::sprite::Leaf()}));
+                         R::audioclip::BladeButterflySwipe3(), R::audioclip::BladeButterflySwipe4()}}));
     Register(
         MakeBlade({"OriginalBlade",
                    false,
@@ -232,8 +224,7 @@ void BuildTemplates() {
                    Host::Color(0.55f, 0.8f, 1.0f, 0),
                    0.06f,
                    {R::audioclip::SwordSwipe1(), R::audioclip::SwordSwipe2(), R::audioclip::SwordSwipe3(),
-                    R::audioclip::SwordSwipe4(), R::audioclip::SwordSwipe5(), R::audioclip::SwordSwipe6()},
-                   nullptr}));
+                    R::audioclip::SwordSwipe4(), R::audioclip::SwordSwipe5(), R::audioclip::SwordSwipe6()}}));
     Register(MakeBomb());
     Host::GameObject* bombParticle = Host::GameObject::CreateTemplate("BombParticle");
     AddBlast(bombParticle);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/language_chooser.h"
 #include "host/render/font.h"
 #include "host/render/sprite.h"
 #include "host/ui/button.h"
@@ -76,16 +77,21 @@ Host::Text* AddLabel(Host::RectTransform* rect, const std::string& text, int fon
     return label;
 }
 
+Host::Text* AddLocalizedLabel(Host::RectTransform* rect, std::string_view key, int fontSize,
+                              Host::Color color) {
+    Host::Text* label = AddLabel(rect, "", fontSize, color);
+    Localize(label, key);
+    return label;
+}
+
 Host::Button* MakeButton(Host::Transform* parent, const std::string& name, Host::Vector2 anchor,
                          Host::Vector2 position, Host::Vector2 size, std::shared_ptr<Host::Sprite> sprite,
-                         const std::string& caption, int fontSize) {
+                         std::string_view captionKey, int fontSize) {
     Host::RectTransform* rect = MakeRect(parent, name, anchor, position, size);
     AddImage(rect, std::move(sprite));
     auto* button = rect->GetGameObject()->AddComponent<Host::Button>();
-    if (!caption.empty()) {
-        Host::RectTransform* text = MakeFill(rect, "Caption");
-        AddLabel(text, caption, fontSize, Host::Color::White());
-    }
+    if (!captionKey.empty())
+        AddLocalizedLabel(MakeFill(rect, "Caption"), captionKey, fontSize, Host::Color::White());
     return button;
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "host/core/game_object.h"
 #include "host/math/color.h"
@@ -35,10 +36,13 @@ Host::Image* AddImage(Host::RectTransform* rect, std::shared_ptr<Host::Sprite> s
 // A label with a dark outline, in the game's bold face.
 Host::Text* AddLabel(Host::RectTransform* rect, const std::string& text, int fontSize, Host::Color color,
                      Host::TextAnchor alignment = Host::TextAnchor::MiddleCenter);
-// A picture button; `caption` (may be empty) is drawn on it.
+// A picture button; the localized text of `captionKey` (none when empty) is drawn on it.
 Host::Button* MakeButton(Host::Transform* parent, const std::string& name, Host::Vector2 anchor,
                          Host::Vector2 position, Host::Vector2 size, std::shared_ptr<Host::Sprite> sprite,
-                         const std::string& caption = {}, int fontSize = 40);
+                         std::string_view captionKey = {}, int fontSize = 40);
+// A label that shows the localized text of `key` and follows every language change.
+Host::Text* AddLocalizedLabel(Host::RectTransform* rect, std::string_view key, int fontSize,
+                              Host::Color color);
 
 // The bold face of the game (DejaVu Sans Bold), the default face when it is missing.
 [[nodiscard]] std::shared_ptr<Host::Font> GameFont();

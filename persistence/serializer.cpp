@@ -1,7 +1,5 @@
 #include "persistence/serializer.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
 
@@ -15,20 +13,20 @@ void Serializer::WriteFile(const std::string& file, const std::string& bytes) {
 }
 
 std::string Serializer::ReadFile(const std::string& file) {
-    struct stat info {};
-    if (::stat(file.c_str(), &info) != 0)
-        throw SerializationError(file + ": cannot be opened: " + std::strerror(errno));
-    if (S_ISDIR(info.st_mode)) throw SerializationError(file + ": is a folder");
-    if (static_cast<uint64_t>(info.st_size) > kMaxFileBytes)
-        throw SerializationError(file + ": " + std::to_string(info.st_size) + " bytes is more than the " +
-                                 std::to_string(kMaxFileBytes) + " an object file may hold");
     std::string bytes;
     int errorNumber = 0;
-    if (!Host::ReadWholeFile(file, bytes, errorNumber))
-        throw SerializationError(file + ": cannot be read: " + std::strerror(errorNumber));
-    // The file may have grown since the size check.
-    if (bytes.size() > kMaxFileBytes) throw SerializationError(file + ": grew past the size an object file may hold");
-    return bytes;
+    if (Host::ReadWholeFile(file, bytes, errorNumber, kMaxFileBytes)) return bytes;
+    switch (errorNumber) {
+        case ENOENT:
+            throw SerializationError(file + ": cannot be opened: " + std::strerror(errorNumber));
+        case EISDIR:
+            throw SerializationError(file + ": is a folder");
+        case EFBIG:
+            throw SerializationError(file + ": holds more than the " + std::to_string(kMaxFileBytes) +
+                                     " bytes an object file may hold");
+        default:
+            throw SerializationError(file + ": cannot be read: " + std::strerror(errorNumber));
+    }
 }
 
 std::string Serializer::XmlText(const pugi::xml_document& document) {
@@ -38,8 +36,9 @@ std::string Serializer::XmlText(const pugi::xml_document& document) {
 }
 
 void Serializer::ParseXml(const std::string& bytes, const std::string& root, pugi::xml_document& document) {
-    const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default,
-                                                               pugi::encoding_utf8);
+    // A text of nothing but whitespace is a value too (the archive writes it as the element's only child).
+    const pugi::xml_parse_result parsed = document.load_buffer(
+        bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
     if (!parsed)
         throw SerializationError(std::string("not readable XML (") + parsed.description() + " at byte " +
                                  std::to_string(parsed.offset) + ")");

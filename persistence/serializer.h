@@ -10,8 +10,9 @@
 // function). Fields that should appear under their own name in XML are archived as name-value pairs
 // (CEREAL_NVP); the binary form ignores the names.
 //
-// Writing replaces the file atomically: the new content goes to "<file>.tmp", is flushed to the disk
-// and renamed over the file, so a crash or a full disk leaves the previous file whole. Reading checks
+// Writing replaces the file atomically: the new content goes to a temporary file of this writer beside
+// it, is flushed to the disk and renamed over the file, so a crash or a full disk leaves the previous
+// file whole (Host::WriteFileAtomically). Reading checks
 // the BinaryFile header and the type recorded in it (or the XML root element), and refuses files
 // larger than kMaxFileBytes before reading them. Every failure (missing file, damaged or foreign
 // content, an object of another type, an I/O error) throws SerializationError naming the file and the

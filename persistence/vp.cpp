@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "host/core/log.h"
+#include "host/platform/file_io.h"
 #include "persistence/argument_error.h"
 #include "persistence/encoded_array.h"
 #include "persistence/serializer.h"
@@ -238,12 +239,20 @@ void VP::Load() {
         return;
     } catch (const std::exception& e) {
         // The player's scores are in that file: say so loudly, and keep the unreadable file aside
-        // instead of deleting it, so that nothing is lost that could still be recovered by hand.
-        const std::string kept = path + ".bad";
-        const bool keptAside = std::rename(path.c_str(), kept.c_str()) == 0;
-        Host::Log::Error("The preference file cannot be read (" + std::string(e.what()) +
-                         "); the preferences start empty." +
-                         (keptAside ? " The unreadable file is kept as " + kept + "." : std::string()));
+        // instead of deleting it, so that nothing is lost that could still be recovered by hand. Every
+        // damage gets a copy of its own: a second damaged load must not overwrite the first copy.
+        const std::string problem = "The preference file cannot be read (" + std::string(e.what()) +
+                                    "); the preferences start empty.";
+        std::string why;
+        const std::string kept = Host::KeepAside(path, ".bad", why);
+        if (kept.empty()) {
+            Host::Log::Error(problem + " It could not be kept aside (" + why +
+                             "), so it stays where it is and will not be overwritten.");
+            mInstance = std::make_unique<VP>();
+            mInstance->mSaveRefusal = path + " could not be read nor kept aside; it is not overwritten";
+            return;
+        }
+        Host::Log::Error(problem + " The unreadable file is kept as " + kept + ".");
     }
     try {
         DeleteAll();
@@ -255,6 +264,7 @@ void VP::Load() {
 
 void VP::Save() {
     const VP& store = Instance();
+    if (!store.mSaveRefusal.empty()) throw SerializationError("Not saving: " + store.mSaveRefusal);
     Serializer::SaveFile(store, std::string(FileName), Location::PersistentDataPath);
 }
 

@@ -25,7 +25,10 @@
 // the serializer's BinaryFile format: the new file is written beside the old one, flushed to the disk
 // and renamed over it, so a crash or a full disk during a save leaves the previous file whole. The file
 // carries a header (magic, version, length, checksum): a damaged or foreign file is recognised at load,
-// reported in the host log, kept aside as "visualprefs.vp.bad", and the store starts empty.
+// reported in the host log, kept aside as "visualprefs.vp.bad" (a later one as ".bad.1", ".bad.2", ...;
+// the newest few copies stay, see Host::KeepAside; the message names the copy), and the store starts
+// empty. A damaged file that cannot be kept aside stays where it is, and Save() refuses to overwrite
+// it until DeleteAll.
 //
 // Errors. Set<T>/Get<T> of a type outside the eleven throw std::invalid_argument ("There is no
 // preference of the type <name>"). Save() throws SerializationError when the file cannot be written
@@ -260,8 +263,8 @@ public:
     [[nodiscard]] static std::map<PrefType, std::vector<std::string>> GetAllKeys();
     // Deletes the file, starts an empty store and saves it.
     static void DeleteAll();
-    // Writes the whole store to FilePath(). Throws SerializationError on failure; the previous file then
-    // stays as it was.
+    // Writes the whole store to FilePath(). Throws SerializationError on failure (and when the damaged
+    // file found at load could not be kept aside); the previous file then stays as it was.
     static void Save();
     // The persistent data folder joined with "visualprefs.vp".
     [[nodiscard]] static std::string FilePath();
@@ -325,6 +328,8 @@ private:
 
     std::vector<PrefList> mPreferences;
     std::vector<PrefIndex> mIndex;
+    // Why Save must not replace the file (a damaged file left in place); empty when it may.
+    std::string mSaveRefusal;
 
     static std::unique_ptr<VP> mInstance;
 };

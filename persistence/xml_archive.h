@@ -11,6 +11,19 @@
 // as its element holds children. Numbers are written in the shortest form that reads back exactly, bools
 // as "true" / "false". Reading finds named elements by name, so their order in the file does not matter;
 // a missing element, a number that does not parse or a value out of range throws SerializationError.
+//
+// Texts come back byte for byte. A text is the element's content as it is (leading, trailing and
+// whitespace-only content included) unless it holds something an XML 1.0 file cannot give back: a
+// carriage return (readers turn CR LF into LF), NUL or another control character than tab and line
+// feed, U+FFFE or U+FFFF, or bytes that are not UTF-8. Such a text is written escaped and its element
+// marked escaped="1": each of those bytes becomes \xHH (two upper-case hexadecimal digits) and each
+// backslash becomes \\; everything else stays as it is.
+//   "C:\dir"           -> <name>C:\dir</name>                   (nothing to escape)
+//   "C:\dir" + NUL     -> <name escaped="1">C:\\dir\x00</name>
+//   "two\r\nlines"     -> <name escaped="1">two\x0D(line feed)lines</name>
+// An element without the mark is read as it stands, so files written before texts were escaped (and
+// files written by hand) read as they always did. A marked text with any other backslash sequence
+// throws SerializationError.
 
 #include <cereal/cereal.hpp>
 #include <pugixml.hpp>

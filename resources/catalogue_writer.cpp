@@ -74,77 +74,104 @@ KindTypes TypesOf(Res res) {
     }
 }
 
-// C++ words a C# name check lets through, plus the names the generated text itself relies on.
+// Every C++20 keyword and alternative token (the C# name check lets some through: delete, sizeof,
+// typedef, ...), plus the names the generated text itself relies on.
 const std::unordered_set<std::string_view>& CppReservedWords() {
+    // clang-format off
     static const std::unordered_set<std::string_view> words = {
-        "alignas",
-        "alignof",
-        "and",
-        "and_eq",
-        "asm",
-        "auto",
-        "bitand",
-        "bitor",
-        "char8_t",
-        "char16_t",
-        "char32_t",
-        "co_await",
-        "co_return",
-        "co_yield",
-        "compl",
-        "concept",
-        "consteval",
-        "constexpr",
-        "constinit",
-        "const_cast",
-        "decltype",
-        "dynamic_cast",
-        "explicit",
-        "export",
-        "friend",
-        "inline",
-        "mutable",
-        "noexcept",
-        "not",
-        "not_eq",
-        "nullptr",
-        "operator",
-        "or",
-        "or_eq",
-        "register",
-        "reinterpret_cast",
-        "requires",
-        "signed",
-        "static_assert",
-        "static_cast",
-        "template",
-        "thread_local",
-        "typeid",
-        "typename",
-        "union",
-        "unsigned",
-        "wchar_t",
-        "xor",
-        "xor_eq",
-        "private",
-        "protected",
-        "public",
+        "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case",
+        "catch", "char", "char8_t", "char16_t", "char32_t", "class", "co_await", "co_return", "co_yield",
+        "compl", "concept", "const", "consteval", "constexpr", "constinit", "const_cast", "continue",
+        "decltype", "default", "delete", "do", "double", "dynamic_cast", "else", "enum", "explicit",
+        "export", "extern", "false", "float", "for", "friend", "goto", "if", "inline", "int", "long",
+        "mutable", "namespace", "new", "noexcept", "not", "not_eq", "nullptr", "operator", "or", "or_eq",
+        "private", "protected", "public", "register", "reinterpret_cast", "requires", "return", "short",
+        "signed", "sizeof", "static", "static_assert", "static_cast", "struct", "switch", "template",
+        "this", "thread_local", "throw", "true", "try", "typedef", "typeid", "typename", "union",
+        "unsigned", "using", "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq",
         // Names the generated members are written with.
-        "Names",
-        "std",
-        "Host",
-        "OrvaneEngine",
-        "R",
-        "R2",
-        "R3",
-        "ZULResource",
-        "Res",
-        "XmlDocument",
-        "PrefGetSet",
-        "int32_t",
-        "int64_t",
+        "Names", "std", "Host", "OrvaneEngine", "R", "R2", "R3", "ZULResource", "Res", "XmlDocument",
+        "PrefGetSet", "int32_t", "int64_t",
     };
+    // clang-format on
     return words;
+}
+
+// Macros the C++ library's headers define (the C headers it carries, with POSIX's error numbers and
+// what glibc adds in its default mode). A member of one of these names would be replaced by the
+// preprocessor before the compiler sees it. Names with two underscores or an underscore and a capital
+// are refused anyway (CheckMemberName).
+const std::unordered_set<std::string>& CppMacroNames() {
+    static const std::unordered_set<std::string> names = [] {
+        // clang-format off
+        std::unordered_set<std::string> all = {
+            // <cstddef> <cstdlib> <cstdio> <cassert> <cstdarg> <csetjmp> <clocale> <ctime> <cwchar>
+            "NULL", "offsetof", "EXIT_SUCCESS", "EXIT_FAILURE", "RAND_MAX", "MB_CUR_MAX", "EOF", "BUFSIZ",
+            "FILENAME_MAX", "FOPEN_MAX", "L_tmpnam", "TMP_MAX", "SEEK_SET", "SEEK_CUR", "SEEK_END", "stdin",
+            "stdout", "stderr", "assert", "va_arg", "va_copy", "va_end", "va_start", "setjmp", "LC_ALL",
+            "LC_COLLATE", "LC_CTYPE", "LC_MONETARY", "LC_NUMERIC", "LC_TIME", "CLOCKS_PER_SEC", "TIME_UTC",
+            "WEOF", "WCHAR_MIN", "WCHAR_MAX", "WINT_MIN", "WINT_MAX",
+            // <csignal>
+            "SIG_DFL", "SIG_ERR", "SIG_IGN", "SIGABRT", "SIGFPE", "SIGILL", "SIGINT", "SIGSEGV", "SIGTERM",
+            // <climits>
+            "CHAR_BIT", "MB_LEN_MAX", "CHAR_MIN", "CHAR_MAX", "SCHAR_MIN", "SCHAR_MAX", "UCHAR_MAX",
+            "SHRT_MIN", "SHRT_MAX", "USHRT_MAX", "INT_MIN", "INT_MAX", "UINT_MAX", "LONG_MIN", "LONG_MAX",
+            "ULONG_MAX", "LLONG_MIN", "LLONG_MAX", "ULLONG_MAX",
+            // <cstdint> beyond the sized families below
+            "INTPTR_MIN", "INTPTR_MAX", "UINTPTR_MAX", "INTMAX_MIN", "INTMAX_MAX", "UINTMAX_MAX",
+            "PTRDIFF_MIN", "PTRDIFF_MAX", "SIZE_MAX", "SIG_ATOMIC_MIN", "SIG_ATOMIC_MAX", "INTMAX_C",
+            "UINTMAX_C",
+            // <cfloat> beyond the families below
+            "FLT_RADIX", "FLT_ROUNDS", "FLT_EVAL_METHOD", "DECIMAL_DIG",
+            // <cmath> and glibc's constants
+            "HUGE_VAL", "HUGE_VALF", "HUGE_VALL", "INFINITY", "NAN", "FP_INFINITE", "FP_NAN", "FP_NORMAL",
+            "FP_SUBNORMAL", "FP_ZERO", "FP_FAST_FMA", "FP_FAST_FMAF", "FP_FAST_FMAL", "FP_ILOGB0",
+            "FP_ILOGBNAN", "MATH_ERRNO", "MATH_ERREXCEPT", "math_errhandling", "M_E", "M_LOG2E", "M_LOG10E",
+            "M_LN2", "M_LN10", "M_PI", "M_PI_2", "M_PI_4", "M_1_PI", "M_2_PI", "M_2_SQRTPI", "M_SQRT2",
+            "M_SQRT1_2",
+            // <cfenv>
+            "FE_ALL_EXCEPT", "FE_DIVBYZERO", "FE_INEXACT", "FE_INVALID", "FE_OVERFLOW", "FE_UNDERFLOW",
+            "FE_DOWNWARD", "FE_TONEAREST", "FE_TOWARDZERO", "FE_UPWARD", "FE_DFL_ENV",
+            // <cerrno>
+            "errno", "E2BIG", "EACCES", "EADDRINUSE", "EADDRNOTAVAIL", "EAFNOSUPPORT", "EAGAIN", "EALREADY",
+            "EBADF", "EBADMSG", "EBUSY", "ECANCELED", "ECHILD", "ECONNABORTED", "ECONNREFUSED", "ECONNRESET",
+            "EDEADLK", "EDESTADDRREQ", "EDOM", "EEXIST", "EFAULT", "EFBIG", "EHOSTUNREACH", "EIDRM", "EILSEQ",
+            "EINPROGRESS", "EINTR", "EINVAL", "EIO", "EISCONN", "EISDIR", "ELOOP", "EMFILE", "EMLINK",
+            "EMSGSIZE", "ENAMETOOLONG", "ENETDOWN", "ENETRESET", "ENETUNREACH", "ENFILE", "ENOBUFS",
+            "ENODATA", "ENODEV", "ENOENT", "ENOEXEC", "ENOLCK", "ENOLINK", "ENOMEM", "ENOMSG", "ENOPROTOOPT",
+            "ENOSPC", "ENOSR", "ENOSTR", "ENOSYS", "ENOTCONN", "ENOTDIR", "ENOTEMPTY", "ENOTRECOVERABLE",
+            "ENOTSOCK", "ENOTSUP", "ENOTTY", "ENXIO", "EOPNOTSUPP", "EOVERFLOW", "EOWNERDEAD", "EPERM",
+            "EPIPE", "EPROTO", "EPROTONOSUPPORT", "EPROTOTYPE", "ERANGE", "EROFS", "ESPIPE", "ESRCH", "ETIME",
+            "ETIMEDOUT", "ETXTBSY", "EWOULDBLOCK", "EXDEV",
+            // Predefined by the compiler outside strict standard mode.
+            "linux", "unix", "i386",
+        };
+        // clang-format on
+        // <cstdint>: INT8_MIN ... UINT_FAST64_MAX, INT8_C ... UINT64_C.
+        for (const char* bits : {"8", "16", "32", "64"}) {
+            for (const char* kind : {"", "_LEAST", "_FAST"}) {
+                const std::string signedName = std::string("INT") + kind + bits;
+                all.insert(signedName + "_MIN");
+                all.insert(signedName + "_MAX");
+                all.insert("U" + signedName + "_MAX");
+            }
+            all.insert(std::string("INT") + bits + "_C");
+            all.insert(std::string("UINT") + bits + "_C");
+        }
+        // <cfloat>: FLT_DIG ... LDBL_TRUE_MIN.
+        for (const char* type : {"FLT_", "DBL_", "LDBL_"})
+            for (const char* what : {"MANT_DIG", "DIG", "MIN_EXP", "MIN_10_EXP", "MAX_EXP", "MAX_10_EXP",
+                                     "MAX", "EPSILON", "MIN", "TRUE_MIN", "DECIMAL_DIG", "HAS_SUBNORM"})
+                all.insert(std::string(type) + what);
+        // <cinttypes>: PRId8 ... SCNxPTR.
+        for (const char* io : {"PRI", "SCN"})
+            for (const char* conversion : {"d", "i", "o", "u", "x", "X"})
+                for (const char* width : {"8", "16", "32", "64", "LEAST8", "LEAST16", "LEAST32", "LEAST64",
+                                          "FAST8", "FAST16", "FAST32", "FAST64", "MAX", "PTR"})
+                    all.insert(std::string(io) + conversion + width);
+        return all;
+    }();
+    return names;
 }
 
 std::string Literal(std::string_view text) {
@@ -265,6 +292,7 @@ std::string CatalogueWriter::CheckMemberName(std::string_view name) {
         return "breaks a name rule (" + std::string(error) + ")";
     if (name.front() == '@') return "starts with '@'";
     if (CppReservedWords().contains(name)) return "is reserved in the generated C++";
+    if (CppMacroNames().contains(std::string(name))) return "is a macro name of the C++ library";
     if (name.find("__") != std::string_view::npos ||
         (name.size() > 1 && name[0] == '_' && name[1] >= 'A' && name[1] <= 'Z'))
         return "is a name C++ reserves for the implementation";
@@ -290,9 +318,10 @@ std::optional<std::string> CatalogueWriter::ResourceCatalogue(const CatalogueLis
                 if (layer.number < 0 || layer.number > 31)
                     ok = checker.Fail("layer number of '" + layer.name + "' is outside 0..31");
                 else
+                    // The int with only this bit set: layer 31's mask is the sign bit, -2147483648.
                     members.push_back(CodeGenerator::New(layer.name)
                                           .Body("inline constexpr int {0} = {1};", layer.name,
-                                                static_cast<int64_t>(1) << layer.number));
+                                                static_cast<int32_t>(uint32_t{1} << layer.number)));
             }
             continue;
         }

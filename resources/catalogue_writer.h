@@ -13,8 +13,9 @@
 //
 // R names its resource accessors with ToValidFieldName ("launch-wood" -> LaunchWood); layers, tags,
 // preference and localized keys are used as they are. A name that gives no valid C++ member (a
-// reserved word of either language, a clash with Names or another member, a comma in a listed name)
-// is an error: the catalogue is then not written at all.
+// reserved word of either language, a macro name of the C++ library such as NULL, EOF or errno, a
+// clash with Names or another member, a comma in a listed name) is an error: the catalogue is then
+// not written at all. Layer masks are int literals: layer 31's is -2147483648.
 //
 // The text holds no includes: the headers that include it provide the types it names.
 

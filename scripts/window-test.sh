@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs `tavrel` in a real window on a virtual X display (Xvfb) with input sent through the X server
 # (xdotool): a slicing drag across the play field, a resize of the window, F11 twice. Checks that the
-# program drew frames into the window, wrote its last frame and summary, and quit cleanly.
+# program drew frames into the window, wrote its last frame and summary, and quit cleanly; then
+# replays the recorded window run headless and checks that it gives the same summary.
 #
 #   scripts/window-test.sh [path/to/tavrel]      (default: build/app/tavrel)
 set -euo pipefail
@@ -28,7 +29,7 @@ done
 
 # Sound goes to a file: a virtual display has no audio device.
 "$program" --mode classic --seconds 6 --seed 3 --screenshot "$out/window.png" --audio-out "$out/window.wav" \
-  >"$out/stdout.txt" 2>"$out/stderr.txt" &
+  --record "$out/window.rec" >"$out/stdout.txt" 2>"$out/stderr.txt" &
 game=$!
 
 window=$(xdotool search --sync --onlyvisible --name '^Tavrel$' | head -n 1)
@@ -62,5 +63,12 @@ grep -q "^stopped by: time limit$" "$out/stdout.txt" || fail "the run did not en
 frames=$(sed -n 's/^frames: //p' "$out/stdout.txt")
 [ "${frames:-0}" -ge 60 ] || fail "only ${frames:-0} frames in 6 seconds"
 file "$out/window.png" | grep -q "PNG image data, 720 x 1280" || fail "no 720 x 1280 screenshot"
+# A drawn frame compresses far less than a blank one (a one-colour 720 x 1280 PNG is a few KB).
+[ "$(stat -c %s "$out/window.png")" -gt 50000 ] || fail "the screenshot looks blank"
 [ -s "$out/window.wav" ] || fail "no sound written"
-echo "window test: ${frames} frames in a window, screenshot and sound written, clean exit"
+# The window run played again headless from its record: same frames, same summary, no divergence.
+"$program" --replay "$out/window.rec" --headless >"$out/replay.txt" 2>"$out/replay.err" ||
+  fail "the replay of the window run failed: $(cat "$out/replay.err")"
+grep -v ' written to \| recorded to ' "$out/stdout.txt" | diff - "$out/replay.txt" >"$out/diff.txt" ||
+  fail "the replay's summary differs: $(cat "$out/diff.txt")"
+echo "window test: ${frames} frames in a window, screenshot, sound and record written, clean exit; the replay agrees"

@@ -53,9 +53,8 @@ void InputManager::RaiseDirection(const Host::Delegate<>& list) const {
 }
 
 void InputManager::SwipDetection() {
-    // A copy: a handler may step input (tests do) and the host rebuilds its list each frame.
-    const std::vector<Host::Touch> touches = Host::Input::Touches();
-    for (const Host::Touch& touch : touches) {
+    // The host rebuilds this list only at the start of a frame, so handlers cannot change it under us.
+    for (const Host::Touch& touch : Host::Input::Touches()) {
         const Host::Vector3 p = ScreenPoint(touch);
         if (touch.phase == Host::TouchPhase::Began) {
             firstTouch = p;

@@ -56,7 +56,11 @@ void Timer::Awake() {
         bar->SetFillAmount(reverse ? 1.0f : 0.0f);
     }
     if (startOnAwake) {
-        if (autoRestart) onEnd.Add(this, &Timer::RestartTimer);
+        // Once: a copy of a running timer arrives with the subscription already remapped to itself.
+        if (autoRestart) {
+            onEnd.Remove(this, &Timer::RestartTimer);
+            onEnd.Add(this, &Timer::RestartTimer);
+        }
         StartTimer();
     }
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "host/math/mathf.h"
 #include "utils/debugger.h"
@@ -210,7 +212,32 @@ constexpr std::array<std::array<ShapedCurve, 4>, 10> kKinds = {
     Variants<&Easing::Sine>(), Variants<&Easing::Expo>(),  Variants<&Easing::Circ>(),  Variants<&Easing::Elastic>(),
     Variants<&Easing::Back>(), Variants<&Easing::Bounce>()};
 
+// Equation for one kind known at compile time, with the same arithmetic step for step.
+constexpr std::array<EaseCurve, 10> kFamilies = {&Easing::Quad, &Easing::Cubic, &Easing::Quart, &Easing::Quint,
+                                                 &Easing::Sine, &Easing::Expo,  &Easing::Circ,  &Easing::Elastic,
+                                                 &Easing::Back, &Easing::Bounce};
+
+template <int Kind>
+float EquationOf(float from, float to, float time) noexcept {
+    if (!(time > 0.0f)) return from;
+    if (time >= 1.0f) return to;
+    if constexpr (Kind < 2) return InWith(Fixed<&Easing::Linear>{}, time, from, to - from, 1.0f);
+    else return Shaped<kFamilies[(Kind - 2) / 4], (Kind - 2) % 4>(time, from, to - from);
+}
+
+template <std::size_t... Kinds>
+constexpr std::array<Easing::ScalarEase, sizeof...(Kinds)> EquationTable(std::index_sequence<Kinds...>) {
+    return {&EquationOf<static_cast<int>(Kinds)>...};
+}
+
+constexpr auto kEquations = EquationTable(std::make_index_sequence<kEaseTypeCount>{});
+
 }  // namespace
+
+Easing::ScalarEase Easing::EquationFor(EaseTypes type) noexcept {
+    const auto value = static_cast<std::int32_t>(type);
+    return kEquations[value < 0 || value >= kEaseTypeCount ? 0 : static_cast<std::size_t>(value)];
+}
 
 float Easing::Equation(EaseTypes type, float from, float to, float time) noexcept {
     // The shapers would answer from + (to - from) at the end, which rounding can leave a hair off `to`;

@@ -28,6 +28,7 @@
 #include <type_traits>
 
 #include "host/math/color.h"
+#include "host/math/mathf.h"
 #include "host/math/quaternion.h"
 #include "host/math/rect.h"
 #include "host/math/rect_offset.h"
@@ -72,6 +73,13 @@ public:
     // --- [Equation]
     // `from` exactly at time <= 0 (and for a NaN time), `to` exactly at time >= 1.
     [[nodiscard]] static float Equation(EaseTypes type, float from, float to, float time) noexcept;
+    // Equation for one kind, picked once: a caller that blends many values of the same kind (a running
+    // tween, every frame) skips the dispatch on the kind. EquationFor(type)(from, to, time) is exactly
+    // Equation(type, from, to, time); Custom and stray kinds answer the linear blend, as there.
+    //   const Easing::ScalarEase ease = Easing::EquationFor(EaseTypes::QuadInOut);
+    //   for (...) y[i] = ease(0.0f, 1.0f, t[i]);
+    using ScalarEase = float (*)(float from, float to, float time) noexcept;
+    [[nodiscard]] static ScalarEase EquationFor(EaseTypes type) noexcept;
 
     // --- [Get]
     [[nodiscard]] static float Get(EaseTypes type, float from, float to, float t) noexcept;
@@ -127,6 +135,19 @@ public:
     template <class T>
     [[nodiscard]] static T Ease(EaseTypes type, T from, T to, float time, const Host::AnimationCurve* motion,
                                 RotationModes rotationMode);
+
+    // --- [Blend by a picked kind]
+    // Get(type, from, to, time) for the types whose Get blends every component by Equation alone (all but
+    // rectangle offsets; for quaternions the Fast mode), with `ease` = EquationFor(type).
+    template <class T>
+    [[nodiscard]] static constexpr bool HasScalarBlend() noexcept {
+        return std::is_same_v<T, float> || std::is_same_v<T, int> || std::is_same_v<T, Host::Vector2> ||
+               std::is_same_v<T, Host::Vector3> || std::is_same_v<T, Host::Vector4> ||
+               std::is_same_v<T, Host::Quaternion> || std::is_same_v<T, Host::Color> ||
+               std::is_same_v<T, Host::Rect> || std::is_same_v<T, DoubleColor>;
+    }
+    template <class T>
+    [[nodiscard]] static T Blend(ScalarEase ease, const T& from, const T& to, float time) noexcept;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -145,6 +166,26 @@ T Easing::Ease(EaseTypes type, T from, T to, float time, const Host::AnimationCu
         return Ease(type, from, to, time, motion);
     } else {
         return T{};
+    }
+}
+
+template <class T>
+T Easing::Blend(ScalarEase ease, const T& from, const T& to, float time) noexcept {
+    static_assert(HasScalarBlend<T>());
+    if constexpr (std::is_same_v<T, float>) {
+        return ease(from, to, time);
+    } else if constexpr (std::is_same_v<T, int>) {
+        return Host::Mathf::SaturatingToInt(ease(static_cast<float>(from), static_cast<float>(to), time));
+    } else if constexpr (std::is_same_v<T, Host::Rect>) {
+        return {ease(from.x, to.x, time), ease(from.y, to.y, time), ease(from.width, to.width, time),
+                ease(from.height, to.height, time)};
+    } else if constexpr (std::is_same_v<T, DoubleColor>) {
+        return {Blend(ease, from.first, to.first, time), Blend(ease, from.second, to.second, time)};
+    } else {
+        constexpr int n = std::is_same_v<T, Host::Vector2> ? 2 : std::is_same_v<T, Host::Vector3> ? 3 : 4;
+        T out = from;
+        for (int i = 0; i < n; ++i) out[i] = ease(from[i], to[i], time);
+        return out;
     }
 }
 

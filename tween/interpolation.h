@@ -124,34 +124,42 @@ public:
 private:
     using Scratch = std::conditional_t<std::is_same_v<T, RectOffsetRef>, RectOffsetRef, detail::NoScratch>;
 
-    // A driver's hold on its tween. While any driver runs, the tween keeps itself alive, so that a Clear
-    // run from one of its own callbacks (which empties its pool) cannot free it under the running step.
-    // One pointer, as it lives in every driver's frame.
-    class Hold {
+    // One start of the tween, as a resumable state machine that the routine scheduler steps once per
+    // frame without a coroutine frame. The first driver of a tween lives inside it (starting allocates
+    // nothing); a tween started again while its driver still runs gets a second one from the heap.
+    //
+    // While any driver runs, the tween keeps itself alive (mSelf), so that a Clear run from one of its
+    // own callbacks (which empties its pool) cannot free it under the running step.
+    class Driver final : public Host::NativeRoutine {
     public:
-        explicit Hold(Interpolation& tween) : tween_(&tween) {
-            if (tween_->mDrivers++ == 0) tween_->mSelf = tween_->shared_from_this();
-        }
-        Hold(Hold&& other) noexcept : tween_(std::exchange(other.tween_, nullptr)) {}
-        Hold(const Hold&) = delete;
-        Hold& operator=(const Hold&) = delete;
-        Hold& operator=(Hold&&) = delete;
-        ~Hold() {
-            if (tween_ && --tween_->mDrivers == 0) std::shared_ptr<Interpolable> last = std::move(tween_->mSelf);
-        }
-        Interpolation* operator->() const noexcept { return tween_; }
+        enum class Phase : std::uint8_t { Idle, Begin, Waited, Running };
 
-    private:
-        Interpolation* tween_;
+        Next Step() override;
+        void Finished() noexcept override;
+
+        Interpolation* tween = nullptr;
+        Easing::ScalarEase ease = nullptr;  // picked for easeType; picked again when the ease changes
+        float timer = 0.0f;
+        std::int32_t loops = -1;  // -1 until the start delay is over
+        std::uint32_t run = 0;     // the tween's run number at Start: a stale one ends the driver
+        std::uint32_t resets = 0;  // its pool resets at Start: a changed one means a new owner
+        EaseTypes easeType = EaseTypes::Linear;
+        Phase phase = Phase::Idle;
+        bool heap = false;
     };
 
-    static Host::Routine Drive(Hold keep);
-    [[gnu::always_inline]] void Step(float& timer);
+    // The slow steps of a driver, kept out of the per-frame path: the start-delay wait, the start
+    // callbacks and the cycle check (true: the cycle runs now), and the end of a cycle.
+    bool BeginCycle(Driver& driver, typename Driver::Next& next);
+    typename Driver::Next EndCycle(Driver& driver);
+    // One running frame: advance the timer, blend, hand the value to the setter, update callbacks.
+    [[gnu::always_inline]] void Advance(Driver& driver);
 
     Setter mSetter;
     T mStartValue{};
     T mEndValue{};
     [[no_unique_address]] Scratch mScratch{};
+    Driver mDriver;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -176,13 +184,97 @@ inline void Interpolation<T>::Interpolate(float time) {
 }
 
 template <class T>
-inline void Interpolation<T>::Step(float& timer) {
-    timer += FrameDelta() * mTimeScale;
+inline void Interpolation<T>::Advance(Driver& driver) {
+    driver.timer += FrameDelta() * mTimeScale;
+    const float time = driver.timer / mDuration;
     const std::uint32_t resets = mResets;
-    Interpolate(timer / mDuration);
+    // Interpolate, with the easing picked once instead of dispatched per step.
+    if (mIsPlaying) {
+        mCurrentTime = mDuration * time;
+        if constexpr (Easing::HasScalarBlend<T>()) {
+            if (mEaseType != EaseTypes::Custom &&
+                !(std::is_same_v<T, Host::Quaternion> && mRotationMode == RotationModes::Around360)) {
+                if (driver.easeType != mEaseType) [[unlikely]] {
+                    driver.easeType = mEaseType;
+                    driver.ease = Easing::EquationFor(mEaseType);
+                }
+                T value = Easing::Blend(driver.ease, mStartValue, mEndValue, time);
+                if (mSetter) mSetter(std::move(value));
+            } else {
+                Interpolate(time);
+            }
+        } else {
+            Interpolate(time);
+        }
+    }
     // A setter that terminated the tween still gets this step's update callbacks; one whose terminate
     // callbacks let the pool hand the tween to someone else does not (they are the new owner's now).
     if (mResets == resets) FireUpdate();
+}
+
+template <class T>
+typename Interpolation<T>::Driver::Next Interpolation<T>::Driver::Step() {
+    Interpolation& t = *tween;
+    if (phase == Phase::Running) [[likely]] {
+        // Terminated (and maybe reused) since the last frame: it ends quietly, as the terminated run
+        // has had its callbacks.
+        if (t.mRun != run) return End();
+    } else {
+        Next next = End();
+        if (!t.BeginCycle(*this, next)) return next;
+    }
+    if (timer < t.mDuration) [[likely]] {
+        if (t.mHasGameObject && !t.mGameObject.IsAlive()) {
+            t.Terminate();
+            return End();
+        }
+        if (t.CanBeInterpolated()) t.Advance(*this);
+        return NextFrame();
+    }
+    return t.EndCycle(*this);
+}
+
+template <class T>
+bool Interpolation<T>::BeginCycle(Driver& driver, typename Driver::Next& next) {
+    if (driver.phase == Driver::Phase::Begin) {
+        driver.phase = Driver::Phase::Waited;
+        next = Driver::RealSeconds(mStartDelay);  // taken even when the delay is 0
+        return false;
+    }
+    // After the start delay or a repeat interval. The start callbacks run once the delay is over even
+    // when the tween was terminated during it; the termination is noticed after them. A tween that its
+    // pool has handed out again meanwhile has a new owner, whose callbacks these are not.
+    if (driver.loops < 0) {
+        driver.loops = 0;
+        if (mResets == driver.resets) Fire(&Callbacks::start);
+    }
+    if (mRun != driver.run) return false;
+    if (mRepeatCount != -1 && driver.loops > mRepeatCount) {
+        Terminate();
+        return false;
+    }
+    driver.timer = 0.0f;
+    driver.phase = Driver::Phase::Running;
+    return true;
+}
+
+template <class T>
+typename Interpolation<T>::Driver::Next Interpolation<T>::EndCycle(Driver& driver) {
+    if (mRepeatCount != -1) ++driver.loops;
+    if (mLoopType == LoopTypes::Reverse) Reverse();
+    Fire(&Callbacks::complete);
+    driver.phase = Driver::Phase::Waited;
+    return Driver::RealSeconds(mRepeatInterval);
+}
+
+template <class T>
+void Interpolation<T>::Driver::Finished() noexcept {
+    Interpolation* t = tween;
+    tween = nullptr;
+    phase = Phase::Idle;
+    if (heap) delete this;
+    // The last driver lets go of the tween, which may destroy it (and the driver inside it).
+    if (t && --t->mDrivers == 0) std::shared_ptr<Interpolable> last = std::move(t->mSelf);
 }
 
 template <class T>
@@ -195,48 +287,21 @@ Host::Routine Interpolation<T>::MakeDriver(bool editor) {
     if constexpr (std::is_same_v<T, RectOffsetRef>) mScratch = std::make_shared<Host::RectOffset>();
     mEditorDriven = editor;
     if (editor) SetCached();
-    return Drive(Hold(*this));
-}
-
-// The locals below live in the routine's frame, one frame per running tween: keep them few and small
-// (the tween is reached through `keep` rather than a reference of its own). As it stands the frame
-// fits the routine frame pool's 128-byte class.
-template <class T>
-Host::Routine Interpolation<T>::Drive(Hold keep) {
-    const std::uint32_t run = keep->mRun;
-    const std::uint32_t resets = keep->mResets;
-    int loops = -1;  // -1 until the start delay is over
-    for (;;) {
-        // One wait site for the start delay and the repeat intervals keeps the frame small.
-        co_await Host::WaitForSecondsRealtime(loops < 0 ? keep->mStartDelay : keep->mRepeatInterval);
-        // The start callbacks run once the delay is over even when the tween was terminated during it;
-        // the termination is noticed after them. A tween that its pool has handed out again meanwhile
-        // has a new owner, whose callbacks these are not.
-        if (loops < 0) {
-            loops = 0;
-            if (keep->mResets == resets) keep->Fire(&Callbacks::start);
-        }
-        // A stale run number means the tween was terminated (and maybe reused): it ends quietly, as the
-        // terminated run has had its other callbacks.
-        if (keep->mRun != run) co_return;
-        if (keep->mRepeatCount != -1 && loops > keep->mRepeatCount) {
-            keep->Terminate();
-            co_return;
-        }
-        float timer = 0.0f;
-        while (timer < keep->mDuration) {
-            if (keep->mHasGameObject && !keep->mGameObject.IsAlive()) {
-                keep->Terminate();
-                co_return;
-            }
-            if (keep->CanBeInterpolated()) keep->Step(timer);
-            co_await Host::NextFrame();
-            if (keep->mRun != run) co_return;
-        }
-        if (keep->mRepeatCount != -1) ++loops;
-        if (keep->mLoopType == LoopTypes::Reverse) keep->Reverse();
-        keep->Fire(&Callbacks::complete);
+    Driver* driver = &mDriver;
+    if (mDriver.phase != Driver::Phase::Idle) {
+        driver = new Driver;
+        driver->heap = true;
     }
+    driver->tween = this;
+    driver->easeType = mEaseType;
+    driver->ease = Easing::EquationFor(mEaseType);
+    driver->timer = 0.0f;
+    driver->loops = -1;
+    driver->run = mRun;
+    driver->resets = mResets;
+    driver->phase = Driver::Phase::Begin;
+    if (mDrivers++ == 0) mSelf = shared_from_this();
+    return Host::Routine::Native(*driver);
 }
 
 // The ten tweenable types are compiled once, in interpolation.cpp.

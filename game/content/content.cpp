@@ -35,15 +35,9 @@ std::vector<std::string> Split(std::string_view list) {
     return names;
 }
 
-struct Made {
-    std::vector<std::pair<std::string, std::shared_ptr<Host::Sprite>>> sprites;
-    std::vector<std::pair<std::string, std::shared_ptr<Host::AudioClip>>> clips;
-};
-
-// Runs the jobs on a few threads, each taking the next job not yet taken. The jobs only draw into
+// Runs the jobs on `threads` threads, each taking the next job not yet taken. The jobs only draw into
 // their own canvases and waves and fill their own slots, so they share nothing but the counter.
-void RunParallel(const std::vector<std::function<void()>>& jobs) {
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+void RunParallel(const std::vector<std::function<void()>>& jobs, unsigned threads) {
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();) jobs[i]();
@@ -54,28 +48,31 @@ void RunParallel(const std::vector<std::function<void()>>& jobs) {
     for (std::thread& t : pool) t.join();
 }
 
-const Made& MadeOnce() {
-    static const Made made = [] {
-        Made m;
-        const std::vector<SpriteArt>& sprites = SpriteArts();
-        const std::vector<SoundArt>& sounds = SoundArts();
-        m.sprites.resize(sprites.size());
-        m.clips.resize(sounds.size());
-        std::vector<std::function<void()>> jobs;
-        // The longest first (the music, then the backgrounds), so no thread starts one at the end.
-        for (std::size_t i = 0; i < sounds.size(); ++i) {
-            jobs.emplace_back([&, i] { m.clips[i] = {sounds[i].name, sounds[i].make()}; });
-        }
-        for (std::size_t i = 0; i < sprites.size(); ++i) {
-            jobs.emplace_back([&, i] { m.sprites[i] = {sprites[i].name, MakeSprite(sprites[i])}; });
-        }
-        RunParallel(jobs);
-        return m;
-    }();
+const Assets& MadeOnce() {
+    static const Assets made = MakeAll();
     return made;
 }
 
 }  // namespace
+
+Assets MakeAll(unsigned threads) {
+    if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    Assets m;
+    const std::vector<SpriteArt>& sprites = SpriteArts();
+    const std::vector<SoundArt>& sounds = SoundArts();
+    m.sprites.resize(sprites.size());
+    m.clips.resize(sounds.size());
+    std::vector<std::function<void()>> jobs;
+    // The longest first (the music, then the backgrounds), so no thread starts one at the end.
+    for (std::size_t i = 0; i < sounds.size(); ++i) {
+        jobs.emplace_back([&, i] { m.clips[i] = {sounds[i].name, sounds[i].make()}; });
+    }
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        jobs.emplace_back([&, i] { m.sprites[i] = {sprites[i].name, MakeSprite(sprites[i])}; });
+    }
+    RunParallel(jobs, threads);
+    return m;
+}
 
 std::vector<std::string> SpriteNames() {
     return Split(R::sprite::Names);
@@ -89,7 +86,7 @@ std::vector<std::string> TemplateNames() {
 
 Registered RegisterAll(const std::function<void()>& registerTemplates) {
     Registered registered;
-    const Made& made = MadeOnce();
+    const Assets& made = MadeOnce();
     for (const auto& [name, sprite] : made.sprites) {
         if (!sprite) continue;
         Host::Resources::Register<Host::Sprite>(name, sprite);

@@ -21,8 +21,15 @@
 // Main thread only.
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+namespace Host {
+class AudioClip;
+class Sprite;
+}  // namespace Host
 
 namespace Tavrel::Content {
 
@@ -33,6 +40,14 @@ struct Registered {
 };
 
 Registered RegisterAll(const std::function<void()>& registerTemplates = {});
+
+struct Assets {
+    std::vector<std::pair<std::string, std::shared_ptr<Host::Sprite>>> sprites;  // in catalogue order
+    std::vector<std::pair<std::string, std::shared_ptr<Host::AudioClip>>> clips;
+};
+// Draws every picture and synthesises every sound anew, on `threads` threads (0: as many as the
+// machine has, at most 8). RegisterAll does this once per process; benchmarks and tools call it.
+[[nodiscard]] Assets MakeAll(unsigned threads = 0);
 
 // The catalogue's names of each kind, in catalogue order (split from the generated lists).
 [[nodiscard]] std::vector<std::string> SpriteNames();

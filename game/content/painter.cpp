@@ -46,12 +46,6 @@ std::uint32_t Mix32(std::uint32_t h) {
 
 }  // namespace
 
-Rgba Mix(Rgba from, Rgba to, float t) {
-    t = Clamp01(t);
-    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
-            from.a + (to.a - from.a) * t};
-}
-
 Rgba Scale(Rgba c, float k) {
     return {std::min(c.r * k, 1.0f), std::min(c.g * k, 1.0f), std::min(c.b * k, 1.0f), c.a};
 }
@@ -59,15 +53,6 @@ Rgba Scale(Rgba c, float k) {
 Rgba WithAlpha(Rgba c, float a) {
     c.a = a;
     return c;
-}
-
-float Clamp01(float v) {
-    return v < 0 ? 0 : (v > 1 ? 1 : v);
-}
-
-float SmoothStep(float edge0, float edge1, float x) {
-    const float t = Clamp01((x - edge0) / (edge1 - edge0));
-    return t * t * (3 - 2 * t);
 }
 
 float Hash01(std::uint32_t a, std::uint32_t b, std::uint32_t c) {

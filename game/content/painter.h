@@ -42,13 +42,22 @@ struct Rgba {
     return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
             static_cast<float>(rgb & 0xFF) / 255.0f, a};
 }
-[[nodiscard]] Rgba Mix(Rgba from, Rgba to, float t);
+// Inline: shaders call these once or more per pixel.
+[[nodiscard]] constexpr float Clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+[[nodiscard]] constexpr float SmoothStep(float edge0, float edge1, float x) {
+    const float t = Clamp01((x - edge0) / (edge1 - edge0));
+    return t * t * (3 - 2 * t);
+}
+[[nodiscard]] constexpr Rgba Mix(Rgba from, Rgba to, float t) {
+    t = Clamp01(t);
+    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+            from.a + (to.a - from.a) * t};
+}
 // Multiplies the colour channels by `k` (below 1 darker, above 1 lighter, clamped to 1).
 [[nodiscard]] Rgba Scale(Rgba c, float k);
 [[nodiscard]] Rgba WithAlpha(Rgba c, float a);
-
-[[nodiscard]] float Clamp01(float v);
-[[nodiscard]] float SmoothStep(float edge0, float edge1, float x);
 
 // --- Noise (deterministic, seeded, no global state)
 // Smooth value noise in 0..1 with features about one unit apart.

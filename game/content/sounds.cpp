@@ -95,7 +95,7 @@ std::shared_ptr<Host::AudioClip> GoldenHit(const std::string& name) {
     const float notes[] = {0, 4, 7, 12, 16};
     for (int i = 0; i < 5; ++i) {
         const float hz = Semitones(1318.5f, notes[i]);
-        wave.Partial(0.03f + 0.045f * static_cast<float>(i), hz, 0.16f, 0.45f);
+        wave.Partial(0.03f + 0.045f * static_cast<float>(i), hz, 0.3f, 0.45f);
         wave.Partial(0.03f + 0.045f * static_cast<float>(i), hz * 2.76f, 0.04f, 0.2f);
     }
     return Done(wave, name);
@@ -228,7 +228,7 @@ std::shared_ptr<Host::AudioClip> Music(const std::string& name) {
         if (melody[i] == '.') continue;
         const float at = static_cast<float>(i) * kBeat * 0.5f;
         const float hz = scale[melody[i] - '0'];
-        wave.Pluck(at, hz, 0.32f, 1.4f, 0.45f);
+        wave.Pluck(at, hz, 0.32f, 1.4f, 0.3f);
         wave.Pluck(at + 0.012f, hz * 2.0f, 0.06f, 0.6f, 0.3f);  // a faint octave, like a second string
     }
     // The pad: the chord of each bar as soft sines swelling in and out.
@@ -239,15 +239,15 @@ std::shared_ptr<Host::AudioClip> Music(const std::string& name) {
     for (int bar = 0; bar < kBars; ++bar) {
         const float at = static_cast<float>(bar) * 4 * kBeat;
         for (float hz : chords[bar]) {
-            wave.Partial(at, hz, 0.09f, 6.0f, 0.6f, 4 * kBeat + 0.3f);
+            wave.Partial(at, hz, 0.11f, 6.0f, 0.6f, 4 * kBeat + 0.3f);
             wave.Partial(at, hz * 1.003f, 0.05f, 6.0f, 0.8f, 4 * kBeat + 0.3f);
         }
-        wave.Pluck(at, chords[bar][0] * 0.5f, 0.3f, 2.0f, 0.25f);  // the bass
+        wave.Pluck(at, chords[bar][0] * 0.5f, 0.16f, 2.0f, 0.15f);  // the bass
     }
     // A soft hand drum on beats one and three, a shaker on the off-beats.
     for (int beat = 0; beat < kBars * 4; ++beat) {
         const float at = static_cast<float>(beat) * kBeat;
-        if (beat % 2 == 0) wave.Glide(at, 0.18f, 150, 80, beat % 4 == 0 ? 0.35f : 0.22f, Percussive(0.03f));
+        if (beat % 2 == 0) wave.Glide(at, 0.18f, 150, 80, beat % 4 == 0 ? 0.16f : 0.1f, Percussive(0.1f));
         wave.NoiseBand(at + kBeat * 0.5f, 0.05f, 6000, 7000, 0.3f, 0.05f, Percussive(0.2f));
     }
     return Done(wave, name, 0.6f);

@@ -33,17 +33,6 @@ Svf::Out Svf::Process(float input, float cutoffHz, float resonance) {
 Wave::Wave(float seconds, std::uint64_t seed)
     : samples_(static_cast<std::size_t>(std::max(ToFrame(seconds), 1L))), rng_(seed) {}
 
-void Wave::AddAt(long index, float value) {
-    const long n = static_cast<long>(samples_.size());
-    if (looping_) {
-        index %= n;
-        if (index < 0) index += n;
-    } else if (index < 0 || index >= n) {
-        return;
-    }
-    samples_[static_cast<std::size_t>(index)] += value;
-}
-
 float Wave::White() {
     return rng_.Value() * 2.0f - 1.0f;
 }

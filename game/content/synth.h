@@ -86,7 +86,17 @@ public:
     [[nodiscard]] std::shared_ptr<Host::AudioClip> ToClip(std::string name) const;
 
 private:
-    void AddAt(long index, float value);
+    // Inline, and a loop's wrap is a compare: every synthesised sample passes through here.
+    void AddAt(long index, float value) {
+        const long n = static_cast<long>(samples_.size());
+        if (looping_) {
+            while (index >= n) index -= n;
+            while (index < 0) index += n;
+        } else if (index < 0 || index >= n) {
+            return;
+        }
+        samples_[static_cast<std::size_t>(index)] += value;
+    }
     [[nodiscard]] float White();
 
     std::vector<float> samples_;

@@ -9,6 +9,7 @@
 #include <array>
 #include <exception>
 #include <new>
+#include <utility>
 #include <unordered_map>
 
 #include "host/core/component.h"
@@ -89,14 +90,16 @@ void Routine::promise_type::unhandled_exception() {
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
         if (handle_) handle_.destroy();
-        handle_ = other.handle_;
-        other.handle_ = nullptr;
+        if (native_) native_->Finished();
+        handle_ = std::exchange(other.handle_, nullptr);
+        native_ = std::exchange(other.native_, nullptr);
     }
     return *this;
 }
 
 Routine::~Routine() {
     if (handle_) handle_.destroy();
+    if (native_) native_->Finished();
 }
 
 namespace {
@@ -126,10 +129,12 @@ constexpr uint32_t kNone = 0xFFFFFFFFu;
 // Hot fields: a frame pass reads these for every waiting routine, so they are packed apart from the
 // rest (40 bytes a routine).
 struct RoutineScheduler::Record {
-    Routine::Handle handle;
+    // The coroutine frame's address, or the NativeRoutine when `native`.
+    void* routine = nullptr;
     Behaviour* owner = nullptr;  // cleared before the owner goes (StopAllOf)
     uint32_t generation = 1;
     detail::WaitKind kind = detail::WaitKind::None;  // copy of the promise's: the pass need not touch the frame
+    bool native = false;
     bool active = false;
     bool executing = false;
     bool stopRequested = false;
@@ -160,7 +165,7 @@ bool RoutineScheduler::Alive(Entry e) const noexcept {
     return r.active && r.generation == e.generation;
 }
 
-uint32_t RoutineScheduler::NewRecord(Routine::Handle h, Behaviour* owner, uint32_t parent) {
+uint32_t RoutineScheduler::NewRecord(void* routine, bool native, Behaviour* owner, uint32_t parent) {
     uint32_t index;
     if (!free_.empty()) {
         index = free_.back();
@@ -171,7 +176,8 @@ uint32_t RoutineScheduler::NewRecord(Routine::Handle h, Behaviour* owner, uint32
         cold_.emplace_back();
     }
     Record& r = records_[index];
-    r.handle = h;
+    r.routine = routine;
+    r.native = native;
     r.active = true;
     r.executing = false;
     r.stopRequested = false;
@@ -208,9 +214,14 @@ void RoutineScheduler::Unlink(uint32_t index) {
 }
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Behaviour* owner) {
-    Routine::Handle h = routine.Release();
-    if (!h) return {};
-    uint32_t index = NewRecord(h, owner, kNone);
+    uint32_t index;
+    if (NativeRoutine* native = routine.ReleaseNative()) {
+        index = NewRecord(native, true, owner, kNone);
+    } else {
+        Routine::Handle h = routine.Release();
+        if (!h) return {};
+        index = NewRecord(h.address(), false, owner, kNone);
+    }
     RoutineHandle handle(this, index, records_[index].generation);
     Step(index);
     return handle;
@@ -228,10 +239,36 @@ int RoutineScheduler::CountOf(const Behaviour* owner) const noexcept {
     return n;
 }
 
-void RoutineScheduler::Step(uint32_t index) {
+[[gnu::always_inline]] inline void RoutineScheduler::StepNative(uint32_t index) {
     Record* r = &records_[index];
     Behaviour* owner = r->owner;
-    const Routine::Handle h = r->handle;
+    r->executing = true;
+    if (owner) ++static_cast<Component*>(owner)->executing_;
+    const NativeRoutine::Next next = static_cast<NativeRoutine*>(r->routine)->Step();  // may move the records
+    if (owner) --static_cast<Component*>(owner)->executing_;
+    r = &records_[index];
+    r->executing = false;
+    if (r->stopRequested || next.kind == detail::WaitKind::None) [[unlikely]] {
+        Finish(index);
+        return;
+    }
+    if (next.kind == detail::WaitKind::NextFrame) [[likely]] {
+        r->kind = detail::WaitKind::NextFrame;
+        r->queuedFrame = clock_.frame;
+        frameList_.push_back({index, r->generation});
+        return;
+    }
+    FileNative(index, next);
+}
+
+void RoutineScheduler::Step(uint32_t index) {
+    Record* r = &records_[index];
+    if (r->native) {
+        StepNative(index);
+        return;
+    }
+    Behaviour* owner = r->owner;
+    const Routine::Handle h = Routine::Handle::from_address(r->routine);
     auto& promise = h.promise();
     r->executing = true;
     promise.waitKind = detail::WaitKind::None;
@@ -254,9 +291,19 @@ void RoutineScheduler::Step(uint32_t index) {
     File(index);
 }
 
+void RoutineScheduler::FileNative(uint32_t index, NativeRoutine::Next next) {
+    Record& r = records_[index];
+    r.queuedFrame = clock_.frame;
+    r.kind = next.kind;
+    if (next.kind == detail::WaitKind::RealSeconds) r.wakeAt = clock_.realTime + next.seconds;
+    else if (next.kind == detail::WaitKind::GameSeconds) r.wakeAt = clock_.gameTime + next.seconds;
+    else r.kind = detail::WaitKind::NextFrame;  // the only other wait a native routine has
+    frameList_.push_back({index, r.generation});
+}
+
 void RoutineScheduler::File(uint32_t index) {
     Record& r = records_[index];
-    auto& promise = r.handle.promise();
+    auto& promise = Routine::Handle::from_address(r.routine).promise();
     r.queuedFrame = clock_.frame;
     r.kind = promise.waitKind;
     Entry self{index, r.generation};
@@ -283,7 +330,7 @@ void RoutineScheduler::File(uint32_t index) {
         case detail::WaitKind::Child: {
             Routine::Handle childHandle = promise.child;
             promise.child = nullptr;
-            uint32_t c = NewRecord(childHandle, records_[index].owner, index);
+            uint32_t c = NewRecord(childHandle.address(), false, records_[index].owner, index);
             cold_[index].child = {c, records_[c].generation};
             Step(c);
             break;
@@ -317,11 +364,11 @@ bool RoutineScheduler::Due(const Record& r) const {
         case detail::WaitKind::GameSeconds: return clock_.gameTime + kEpsilon >= r.wakeAt;
         case detail::WaitKind::RealSeconds: return clock_.realTime + kEpsilon >= r.wakeAt;
         case detail::WaitKind::Until: {
-            const auto& promise = r.handle.promise();
+            const auto& promise = Routine::Handle::from_address(r.routine).promise();
             return !promise.predicate || promise.predicate();
         }
         case detail::WaitKind::While: {
-            const auto& promise = r.handle.promise();
+            const auto& promise = Routine::Handle::from_address(r.routine).promise();
             return !promise.predicate || !promise.predicate();
         }
         default: return true;
@@ -343,7 +390,8 @@ void RoutineScheduler::ResumeList(std::vector<Entry>& list, std::vector<Entry>& 
             list.push_back(e);
             continue;
         }
-        Step(e.index);
+        if (r.native) StepNative(e.index);  // the tween drivers: no coroutine to resume
+        else Step(e.index);
     }
     scratch.clear();
 }
@@ -378,15 +426,17 @@ void RoutineScheduler::ResumeFixedStep() {
 void RoutineScheduler::Destroy(uint32_t index) {
     Record& r = records_[index];
     Unlink(index);
-    Routine::Handle h = r.handle;
-    r.handle = nullptr;
+    void* routine = std::exchange(r.routine, nullptr);
+    const bool native = r.native;
     r.active = false;
     r.stopRequested = false;
     ++r.generation;
     if (r.generation == 0) r.generation = 1;
     --running_;
     free_.push_back(index);
-    if (h) h.destroy();  // runs the destructors of the routine's locals
+    if (!routine) return;
+    if (native) static_cast<NativeRoutine*>(routine)->Finished();
+    else Routine::Handle::from_address(routine).destroy();  // runs the destructors of the routine's locals
 }
 
 void RoutineScheduler::Finish(uint32_t index) {

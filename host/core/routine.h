@@ -25,6 +25,10 @@
 //   destroyed in order; a routine may stop itself (or all routines of its owner) while it runs.
 //
 // Coroutine frames come from a recycling pool: once warm, starting a routine does not allocate.
+//
+// A routine can also be a NativeRoutine: an object of the caller's that keeps its own state and is
+// stepped through a virtual call, without a coroutine frame (the tween engine runs one per started
+// tween, thousands a frame). It is queued, ordered, owned and stopped exactly like a coroutine.
 
 #include <coroutine>
 #include <cstdint>
@@ -42,6 +46,32 @@ enum class WaitKind : uint8_t { None, NextFrame, GameSeconds, RealSeconds, Until
 void* AllocateFrame(std::size_t size);
 void FreeFrame(void* p, std::size_t size) noexcept;
 }  // namespace detail
+
+// A routine stepped by a call instead of a coroutine resume. The scheduler calls Step once per step
+// (the first one at Start) and Finished exactly once when it is done with it: after Step answered
+// End, or when the routine was stopped (also with its owner or by StopAll). Finished may destroy the
+// object. A native routine cannot be awaited by another routine.
+class NativeRoutine {
+public:
+    struct Next {
+        detail::WaitKind kind;  // None: the routine has ended
+        float seconds;
+    };
+    [[nodiscard]] static constexpr Next End() noexcept { return {detail::WaitKind::None, 0.0f}; }
+    [[nodiscard]] static constexpr Next NextFrame() noexcept { return {detail::WaitKind::NextFrame, 0.0f}; }
+    // Real (unscaled) and game (scaled) seconds, as WaitForSecondsRealtime and WaitForSeconds.
+    [[nodiscard]] static constexpr Next RealSeconds(float s) noexcept { return {detail::WaitKind::RealSeconds, s}; }
+    [[nodiscard]] static constexpr Next GameSeconds(float s) noexcept { return {detail::WaitKind::GameSeconds, s}; }
+
+    virtual Next Step() = 0;
+    virtual void Finished() noexcept = 0;
+
+protected:
+    NativeRoutine() = default;
+    NativeRoutine(const NativeRoutine&) = default;
+    NativeRoutine& operator=(const NativeRoutine&) = default;
+    ~NativeRoutine() = default;
+};
 
 class Routine {
 public:
@@ -64,18 +94,33 @@ public:
     using Handle = std::coroutine_handle<promise_type>;
 
     Routine() noexcept = default;
-    Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = nullptr; }
+    // A native routine; Finished is called if this Routine is dropped without being started.
+    [[nodiscard]] static Routine Native(NativeRoutine& routine) noexcept {
+        Routine r;
+        r.native_ = &routine;
+        return r;
+    }
+    Routine(Routine&& other) noexcept : handle_(other.handle_), native_(other.native_) {
+        other.handle_ = nullptr;
+        other.native_ = nullptr;
+    }
     Routine& operator=(Routine&& other) noexcept;
     Routine(const Routine&) = delete;
     Routine& operator=(const Routine&) = delete;
     ~Routine();
 
-    [[nodiscard]] bool Valid() const noexcept { return static_cast<bool>(handle_); }
+    [[nodiscard]] bool Valid() const noexcept { return static_cast<bool>(handle_) || native_; }
     // Hands the coroutine over (to the scheduler); this Routine is empty afterwards.
     Handle Release() noexcept {
         Handle h = handle_;
         handle_ = nullptr;
         return h;
+    }
+    // Hands a native routine over; null for a coroutine.
+    NativeRoutine* ReleaseNative() noexcept {
+        NativeRoutine* n = native_;
+        native_ = nullptr;
+        return n;
     }
 
     // co_await routine: run it nested.
@@ -89,6 +134,7 @@ public:
 private:
     explicit Routine(Handle h) noexcept : handle_(h) {}
     Handle handle_;
+    NativeRoutine* native_ = nullptr;
 };
 
 // A weak handle to a running routine. Stale handles (the routine ended) are harmless.
@@ -220,9 +266,11 @@ private:
     };
 
     [[nodiscard]] bool Alive(Entry e) const noexcept;
-    uint32_t NewRecord(Routine::Handle h, Behaviour* owner, uint32_t parent);
+    uint32_t NewRecord(void* routine, bool native, Behaviour* owner, uint32_t parent);
     void Step(uint32_t index);            // resume once, then file the routine under its new wait
+    void StepNative(uint32_t index);      // Step of a native routine
     void File(uint32_t index);            // queue by the wait kind in its promise
+    void FileNative(uint32_t index, NativeRoutine::Next next);
     void Finish(uint32_t index);          // the routine ended or was stopped: free and wake waiters
     void Destroy(uint32_t index);         // free the record and its frame
     void Link(uint32_t index, Behaviour* owner);

@@ -6,8 +6,6 @@
 
 #include "host/platform/settings.h"
 
-#include <unistd.h>
-
 #include <bit>
 #include <cerrno>
 #include <cfloat>
@@ -23,6 +21,7 @@
 #include <variant>
 
 #include "host/core/log.h"
+#include "host/core/utf8.h"
 #include "host/platform/application.h"
 #include "host/platform/file_io.h"
 
@@ -63,41 +62,6 @@ SettingsContext& Ctx() {
 
 std::string FileIn(const std::string& folder) {
     return folder + "/" + kFileName;
-}
-
-// Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF (what the JSON writer accepts).
-bool IsValidUtf8(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        size_t extra = 0;
-        uint32_t cp = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if ((lead & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (i + extra >= text.size()) return false;
-        for (size_t k = 1; k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        static constexpr uint32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += extra + 1;
-    }
-    return true;
 }
 
 nlohmann::json FloatToJson(float value) {
@@ -176,20 +140,13 @@ std::string ReadDocument(const nlohmann::json& doc, Store& out) {
 
 // Moves a damaged file out of the way without overwriting an earlier damaged copy.
 void SetAside(const std::string& path, const std::string& reason, SettingsContext& ctx) {
-    std::string aside = path + ".damaged";
-    for (int n = 1; ::access(aside.c_str(), F_OK) == 0; ++n) {
-        if (n > 1000) {
-            aside.clear();
-            break;
-        }
-        aside = path + ".damaged." + std::to_string(n);
-    }
-    if (!aside.empty() && std::rename(path.c_str(), aside.c_str()) == 0) {
+    std::string why;
+    const std::string aside = KeepAside(path, ".damaged", why);
+    if (!aside.empty()) {
         Log::Error("Settings: " + path + " is damaged (" + reason + "); kept it as " + aside +
                    " and started with empty settings.");
         return;
     }
-    const std::string why = aside.empty() ? std::string("too many damaged copies") : std::strerror(errno);
     Log::Error("Settings: " + path + " is damaged (" + reason + ") and could not be moved aside (" + why +
                "); started with empty settings and will not overwrite the file.");
     ctx.saveRefusal = path + " is damaged and could not be moved aside";
@@ -205,8 +162,12 @@ void LoadFrom(const std::string& folder, SettingsContext& ctx) {
     const std::string path = FileIn(folder);
     std::string content;
     int errorNumber = 0;
-    if (!ReadWholeFile(path, content, errorNumber)) {
+    if (!ReadWholeFile(path, content, errorNumber, Settings::kMaxFileBytes)) {
         if (errorNumber == ENOENT) return;  // a first run
+        if (errorNumber == EFBIG) {
+            SetAside(path, "more than " + std::to_string(Settings::kMaxFileBytes) + " bytes", ctx);
+            return;
+        }
         Log::Error("Settings: cannot read " + path + " (" + std::strerror(errorNumber) +
                    "); started with empty settings and will not overwrite the file.");
         ctx.saveRefusal = path + " exists but cannot be read";

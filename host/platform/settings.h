@@ -10,17 +10,20 @@
 //
 // Storage. Everything lives in memory, read lazily on first use from the file "settings.json" in
 // Application::PersistentDataPath(), and goes back to disk only through Save() (the engine saves when
-// the application quits). Saving is atomic: the new content goes to "settings.json.tmp", is flushed to
-// the disk, then renamed over the old file, so a crash mid-save leaves the previous file whole.
-// A damaged file is reported once, moved aside as "settings.json.damaged" (or ".damaged.1", ".2", ...
-// when an older one is already there) and read as empty. When the damaged file cannot be moved aside,
-// or the file exists but cannot be read, Save() refuses to overwrite it.
+// the application quits). Saving is atomic: the new content goes to a temporary file beside it, is
+// flushed to the disk, then renamed over the old file, so a crash mid-save leaves the previous file
+// whole (Host::WriteFileAtomically).
+// A damaged file, or one larger than kMaxFileBytes (refused unread), is reported once, moved aside as
+// "settings.json.damaged" (or ".damaged.1", ".2", ... when older copies are there; the newest few are
+// kept, see Host::KeepAside) and read as empty. When the damaged file cannot be moved aside, or the
+// file exists but cannot be read, Save() refuses to overwrite it.
 //
 // The store belongs to the folder it was read from. When the persistent data folder changes (tests give
 // each case its own), the next use reads the new folder's file; changes not saved by then are dropped.
 //
 // Main thread only, like the rest of the host.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -28,6 +31,10 @@ namespace Host {
 
 class Settings {
 public:
+    // The largest settings file read. Settings are volumes, switches and counters: a file this large is
+    // not one the host wrote, and reading it whole would cost start-up time and memory.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
+
     [[nodiscard]] static int GetInt(std::string_view key, int defaultValue = 0);
     static void SetInt(std::string_view key, int value);
     [[nodiscard]] static float GetFloat(std::string_view key, float defaultValue = 0.0f);

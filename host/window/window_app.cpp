@@ -17,6 +17,7 @@ namespace Host {
 namespace {
 
 bool gRanInWindow = false;
+bool gFocused = true;
 
 float FrameSeconds() {
     const int fps = Application::TargetFrameRate();
@@ -68,6 +69,10 @@ bool WindowApp::RanInWindow() noexcept {
     return gRanInWindow;
 }
 
+bool WindowApp::Focused() noexcept {
+    return gFocused;
+}
+
 void WindowApp::FitSize(int& width, int& height, int areaWidth, int areaHeight) noexcept {
     if (width < 1 || height < 1 || areaWidth < 1 || areaHeight < 1) return;
     if (width <= areaWidth && height <= areaHeight) return;
@@ -83,6 +88,7 @@ void WindowApp::FitSize(int& width, int& height, int areaWidth, int areaHeight) 
 
 int WindowApp::Run(Engine& engine, const WindowOptions& options) {
     gRanInWindow = false;
+    gFocused = true;
     if (options.headless) return RunHeadless(engine, options);
     if (!DisplayNamed()) {
         std::printf("No display available (DISPLAY and WAYLAND_DISPLAY are not set); running headless.\n");
@@ -141,7 +147,18 @@ int WindowApp::Run(Engine& engine, const WindowOptions& options) {
     int frame = 0;
     while (!context.quit && !QuitWanted(engine) && (options.frames <= 0 || frame < options.frames)) {
         SDL_Event event;
-        while (SDL_PollEvent(&event)) detail::FeedEvent(event, engine, context);
+        while (SDL_PollEvent(&event)) {
+            if (options.ignoreInput) {
+                if (event.type == SDL_QUIT) context.quit = true;
+                // F11 still toggles: it changes the window, not the game.
+                if (event.type == SDL_KEYDOWN && options.fullscreenKey && event.key.keysym.sym == SDLK_F11 &&
+                    !event.key.repeat)
+                    detail::ToggleFullscreen(context.window);
+                continue;
+            }
+            detail::FeedEvent(event, engine, context);
+        }
+        gFocused = context.focused;
         if (context.quit) break;
         int w = 0, h = 0, points = 0, ignored = 0;
         SDL_GetWindowSizeInPixels(context.window, &w, &h);
@@ -155,8 +172,9 @@ int WindowApp::Run(Engine& engine, const WindowOptions& options) {
 
         const Uint64 now = SDL_GetPerformanceCounter();
         // A long stall (a dragged window, a debugger) counts as one slow frame, not as a jump.
-        const float dt = std::min(static_cast<float>(static_cast<double>(now - last) / frequency), 0.25f);
+        float dt = std::min(static_cast<float>(static_cast<double>(now - last) / frequency), 0.25f);
         last = now;
+        if (options.frameSeconds) dt = options.frameSeconds(dt);
         engine.Step(dt);
         ++frame;
         if (StopWanted(options)) break;

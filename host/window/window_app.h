@@ -42,6 +42,12 @@ struct WindowOptions {
     bool fullscreenKey = false;
     // Asked after every frame (both paths); true ends the run there.
     std::function<bool()> stop;
+    // Window only. When set, gives the length of the next frame from the real time that passed (a
+    // replay steps the lengths it recorded); called between frames, so it may notify the engine.
+    std::function<float(float realSeconds)> frameSeconds;
+    // Window only. The window's pointer, touch, key and focus events are not fed to the game (a
+    // replay feeds its own); closing the window still ends the run.
+    bool ignoreInput = false;
     // Called once it is known where the frames run (true: in a window), before the first frame;
     // a program opens its audio device or scripts its input here.
     std::function<void(bool inWindow)> onStart;
@@ -58,6 +64,8 @@ public:
     [[nodiscard]] static bool DisplayNamed();
     // True when the last Run drew into a window.
     [[nodiscard]] static bool RanInWindow() noexcept;
+    // True while the window has the input focus (always true headless); a recorder reads it.
+    [[nodiscard]] static bool Focused() noexcept;
     // The window size that fits `width` x `height` into a usable display area of `areaWidth` x
     // `areaHeight`, keeping its shape (unchanged when it fits already).
     static void FitSize(int& width, int& height, int areaWidth, int areaHeight) noexcept;

@@ -92,13 +92,14 @@ Vector2 ToScreen(const WindowContext& context, float x, float y) {
     return {x, static_cast<float>(context.drawableHeight) - y};
 }
 
+
+}  // namespace
+
 void ToggleFullscreen(SDL_Window* window) {
     if (!window) return;
     const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
-
-}  // namespace
 
 SDL_Rect FitRect(int logicalWidth, int logicalHeight, int drawableWidth, int drawableHeight) {
     if (logicalWidth < 1 || logicalHeight < 1 || drawableWidth < 1 || drawableHeight < 1) return {0, 0, 0, 0};

@@ -29,6 +29,9 @@ struct WindowContext {
     float pixelsPerPoint = 1;  // drawable pixels per window point (above 1 on high-density screens)
 };
 
+// Between the window and fullscreen at the desktop's resolution.
+void ToggleFullscreen(SDL_Window* window);
+
 // The letterbox rect of a logical size inside a drawable size (both in pixels).
 [[nodiscard]] SDL_Rect FitRect(int logicalWidth, int logicalHeight, int drawableWidth, int drawableHeight);
 

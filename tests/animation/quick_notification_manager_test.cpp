@@ -187,6 +187,24 @@ TEST_F(QuickNotifications, AnUnknownTemplateNameMakesNothingAndSaysSo) {
     EXPECT_TRUE(capture.Contains(Host::LogLevel::Error, "no notification template is called \"\""));
 }
 
+// The entry tween of a notification shown once is back in its pool by now and may drive somebody
+// else's property: a second show must not start it.
+TEST_F(QuickNotifications, ASecondShowIsRefused) {
+    TestSupport::EditorSession editor;
+    Host::LogCapture capture;
+    QuickNotification* n = Scalable(1.0f);
+    n->ShowNotification("once", Vector3::Zero());
+    scene.Seconds(0.6f);
+    float elsewhere = 0.0f;
+    auto other = OrvaneEngine::Orvane::To<Vector3>(Vector3::Zero(), Vector3::One(), 1.0f,
+                                                   [&elsewhere](Vector3 v) { elsewhere = v.x; });
+    ASSERT_EQ(other.get(), n->Interpolation().get());  // the pool hands the same tween out again
+    n->ShowNotification("twice", Vector3::Zero());
+    EXPECT_FALSE(other->IsStarted());
+    EXPECT_EQ(n->Label()->GetText(), "once");
+    EXPECT_TRUE(capture.Contains(Host::LogLevel::Error, "a notification is shown once"));
+}
+
 TEST(QuickNotificationContent, ATemplateWithoutLayoutOrGroupIsReported) {
     Host::Engine engine;
     Host::LogCapture capture;

@@ -11,9 +11,9 @@ using App::CommandLine;
 using Tavrel::GameModes;
 
 TEST(CommandLine, UnderstandsEveryOption) {
-    const CommandLine line = CommandLine::Parse({"--headless", "--mode", "arcade", "--seconds", "2.5",
-                                                 "--seed", "18446744073709551615", "--autoplay", "--frames",
-                                                 "30", "--screenshot", "a.png", "--audio-out", "b.wav"});
+    const CommandLine line = CommandLine::Parse(
+        {"--headless", "--mode", "arcade", "--seconds", "2.5", "--seed", "18446744073709551615", "--autoplay",
+         "--frames", "30", "--screenshot", "a.png", "--audio-out", "b.wav", "--record", "c.rec"});
     EXPECT_EQ(line.error, "");
     EXPECT_TRUE(line.headless);
     ASSERT_TRUE(line.mode);
@@ -25,6 +25,11 @@ TEST(CommandLine, UnderstandsEveryOption) {
     EXPECT_EQ(line.frames, 30);
     EXPECT_EQ(line.screenshot, "a.png");
     EXPECT_EQ(line.audioOut, "b.wav");
+    EXPECT_EQ(line.record, "c.rec");
+    const CommandLine replay =
+        CommandLine::Parse({"--replay", "c.rec", "--headless", "--screenshot", "a.png"});
+    EXPECT_EQ(replay.error, "");
+    EXPECT_EQ(replay.replay, "c.rec");
 }
 
 TEST(CommandLine, NothingMeansTheMenuInAWindow) {
@@ -65,6 +70,10 @@ TEST(CommandLine, RefusesBadArgumentsWithAReason) {
         {{"--screenshot", ""}, "--screenshot needs a file name"},
         {{"--audio-out", ""}, "--audio-out needs a file name"},
         {{"--headless", "--mode", "classic", "--oops"}, "unknown argument '--oops'"},
+        {{"--replay", ""}, "--replay needs a file name"},
+        {{"--replay", "r.rec", "--seed", "3"}, "--replay takes its seed from the record; drop --seed"},
+        {{"--mode", "arcade", "--replay", "r.rec"}, "--replay takes its mode from the record"},
+        {{"--replay", "r.rec", "--record", "s.rec"}, "drop --record"},
     };
     for (const Case& c : cases) {
         const CommandLine line = CommandLine::Parse(c.arguments);
@@ -77,7 +86,7 @@ TEST(CommandLine, RefusesBadArgumentsWithAReason) {
 TEST(CommandLine, UsageNamesEveryOption) {
     const std::string usage = CommandLine::Usage();
     for (const char* option : {"--headless", "--mode", "--seconds", "--seed", "--autoplay", "--frames",
-                               "--screenshot", "--audio-out", "--help"}) {
+                               "--screenshot", "--audio-out", "--record", "--replay", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

@@ -6,12 +6,14 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace TestSupport {
 
@@ -41,6 +43,15 @@ public:
         const std::filesystem::path file = File(relative);
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
+    }
+    // The names of what the folder holds (not its subfolders' content), sorted: shows that nothing was
+    // left behind.
+    [[nodiscard]] std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(path_))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
     // The file's bytes, empty when it cannot be read.
     [[nodiscard]] std::string Read(const std::string& relative) const {

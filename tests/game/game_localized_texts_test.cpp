@@ -50,6 +50,8 @@ TEST(LocalizedTexts, TheTemplateAnswersInEveryLanguageWithItsFlag) {
         ASSERT_TRUE(ZULLocalization::ChangeLanguage(t.language)) << LanguageName(t.language);
         EXPECT_EQ(ZULLocalization::GetValueOf(Tavrel::Texts::kPlayAgain), std::string(t.texts[16]));
         EXPECT_EQ(ZULLocalization::GetValueOf(Tavrel::Texts::kExtraLifeToast), std::string(t.texts[27]));
+        EXPECT_EQ(ZULLocalization::GetFormatedValueOf(Tavrel::Texts::kBestScore, 120),
+                  std::string(t.texts[3]) + " 120");
         const LocalizedLanguage* current = ZULLocalization::Instance()->Current();
         ASSERT_NE(current, nullptr);
         ASSERT_NE(current->Flag(), nullptr) << LanguageName(t.language);

@@ -14,6 +14,7 @@
 #include "common/catalogue_session.h"
 #include "game/content/content.h"
 #include "game/controller.h"
+#include "game/localized_texts.h"
 #include "game/r.h"
 #include "game/tavrel_game.h"
 #include "host/audio/audio_system.h"
@@ -41,6 +42,7 @@ public:
         OrvaneEngine::Orvane::ResetClassState();
         Host::Random::SetSeed(seed);
         Tavrel::Content::RegisterAll();
+        Tavrel::RegisterLocalization();
         Tavrel::SetAutoPlay(false);
         Tavrel::RegisterScenes();
         input_ = &session_.Engine().GetOrAddSystem<Host::InputSystem>();

@@ -12,6 +12,7 @@
 #include "host/render/texture.h"
 #include "host/ui/image.h"
 #include "host/ui/rect_transform.h"
+#include "host/ui/toggle.h"
 
 namespace {
 
@@ -81,6 +82,34 @@ TEST(GameScreen, TheScoreLabelIsDrawnAndTheEndPanelShows) {
     EXPECT_GT(Share(*frame, "EndScore", cream), 0.02f);
     const Host::Color board = frame->GetPixel(130, 800);
     EXPECT_GT(board.r, board.b + 0.2f);  // light wood
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameScreen, TheMenuShowsBothModesAndTheArcadeItsClockAndCountdown) {
+    GameSession game(Tavrel::Scenes::kMenu);
+    auto& render = game.Engine().GetOrAddSystem<Host::RenderSystem>();
+    game.Step(2);
+    auto frame = render.CaptureFrame();
+    Keep(render, "menu");
+    const auto green = [](Host::Color c) { return c.g > c.r + 0.1f && c.g > c.b + 0.1f; };
+    const auto orange = [](Host::Color c) { return c.r > 0.8f && c.g > 0.35f && c.b < 0.3f; };
+    EXPECT_GT(Share(*frame, "ClassicButton", green), 0.3f);
+    EXPECT_GT(Share(*frame, "ArcadeButton", orange), 0.3f);
+    // Music and effects start switched on, and their switches say so.
+    EXPECT_TRUE(Host::GameObject::Find("MusicToggle")->GetComponent<Host::Toggle>()->IsOn());
+    EXPECT_TRUE(Host::GameObject::Find("EffectToggle")->GetComponent<Host::Toggle>()->IsOn());
+
+    game.Load(Tavrel::Scenes::kArcade);
+    game.Step(30);
+    frame = render.CaptureFrame();
+    Keep(render, "arcade_countdown");
+    const auto gold = [](Host::Color c) { return c.r > 0.9f && c.g > 0.7f && c.b < 0.45f; };
+    EXPECT_GT(Share(*frame, "CountDown", gold), 0.02f);
+    const auto cream = [](Host::Color c) { return c.r > 0.9f && c.g > 0.85f && c.b > 0.7f; };
+    EXPECT_GT(Share(*frame, "Timer", cream), 0.02f);
 }
 
 }  // namespace

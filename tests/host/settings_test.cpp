@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/disk_full.h"
 #include "common/temp_folder.h"
 #include "host/core/engine.h"
 #include "host/core/log.h"
@@ -75,7 +76,8 @@ TEST_F(SettingsTest, EveryTypeSurvivesARestartBitForBit) {
     for (const auto& [key, value] : texts) Settings::SetString("s:" + key, value);
     ASSERT_TRUE(Settings::Save());
     EXPECT_TRUE(folder_.Exists("settings.json"));
-    EXPECT_FALSE(folder_.Exists("settings.json.tmp")) << "the temporary file is renamed, not left behind";
+    EXPECT_EQ(folder_.Names(), std::vector<std::string>{"settings.json"})
+        << "the temporary file is renamed, not left behind";
 
     Settings::Reload();
     for (const auto& [key, value] : ints) EXPECT_EQ(Settings::GetInt("i:" + key, 7), value) << key;
@@ -153,7 +155,7 @@ TEST_F(SettingsTest, ALeftoverTemporaryFileFromATornSaveIsIgnored) {
     ASSERT_TRUE(Settings::Save()) << "the leftover must not block the next save";
     Settings::Reload();
     EXPECT_EQ(Settings::GetInt("best"), 130);
-    EXPECT_FALSE(folder_.Exists("settings.json.tmp"));
+    EXPECT_EQ(folder_.Names(), std::vector<std::string>{"settings.json"}) << "the leftover is cleared away";
 }
 
 TEST_F(SettingsTest, ADamagedFileIsReportedOnceKeptAsideAndReadAsEmpty) {
@@ -212,6 +214,43 @@ TEST_F(SettingsTest, AnEarlierDamagedCopyIsNeverOverwritten) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "settings.json.damaged.1"));
 }
 
+// A file far larger than any the host writes is refused unread, even when it would parse: reading it
+// whole costs start-up time and memory (a sparse file of gigabytes costs no disk at all).
+TEST_F(SettingsTest, AFileLargerThanTheLimitIsKeptAsideUnread) {
+    const std::string head = "{\"format\": 1, \"values\": {\"a\": {\"int\": 1}, \"big\": {\"string\": \"";
+    const std::string tail = "\"}}}";
+    const struct {
+        const char* what;
+        std::size_t size;
+        bool read;
+    } cases[] = {
+        {"at the limit", Settings::kMaxFileBytes, true},
+        {"one byte more", Settings::kMaxFileBytes + 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        UseFolder(folder);
+        const std::string content = head + std::string(c.size - head.size() - tail.size(), 'x') + tail;
+        folder.Write("settings.json", content);
+        LogCapture log;
+        EXPECT_EQ(Settings::GetInt("a"), c.read ? 1 : 0);
+        if (c.read) {
+            EXPECT_EQ(log.Count(LogLevel::Error), 0);
+            continue;
+        }
+        ASSERT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(
+            log.Contains(LogLevel::Error, "more than " + std::to_string(Settings::kMaxFileBytes) + " bytes"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "kept it as " + folder.File("settings.json.damaged")));
+        EXPECT_EQ(folder.Read("settings.json.damaged"), content) << "kept whole";
+        Settings::SetInt("a", 2);
+        ASSERT_TRUE(Settings::Save());
+        Settings::Reload();
+        EXPECT_EQ(Settings::GetInt("a"), 2);
+    }
+}
+
 // A file that is there but cannot be read (here: a folder in its place) may hold the player's data:
 // the store starts empty but must not replace it.
 TEST_F(SettingsTest, AnUnreadableFileIsNeverOverwritten) {
@@ -231,17 +270,19 @@ TEST_F(SettingsTest, AFailedSaveKeepsTheOldFileAndTheChanges) {
     Settings::SetInt("a", 1);
     ASSERT_TRUE(Settings::Save());
     const std::string saved = folder_.Read("settings.json");
-    // A folder where the temporary file should go makes the write fail.
-    std::filesystem::create_directory(folder_.File("settings.json.tmp"));
 
     Settings::SetInt("a", 2);
     LogCapture log;
-    EXPECT_FALSE(Settings::Save()) << "a failed save is not reported as success";
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "settings.json.tmp"));
+    {
+        TestSupport::DiskFull full;
+        EXPECT_FALSE(Settings::Save()) << "a failed save is not reported as success";
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot write " + folder_.File("settings.json.")))
+        << "names the file it could not write";
     EXPECT_EQ(folder_.Read("settings.json"), saved);
+    EXPECT_EQ(folder_.Names(), std::vector<std::string>{"settings.json"});
     EXPECT_EQ(Settings::GetInt("a"), 2);
 
-    std::filesystem::remove(folder_.File("settings.json.tmp"));
     ASSERT_TRUE(Settings::Save()) << "the unsaved change is written by the next save";
     Settings::Reload();
     EXPECT_EQ(Settings::GetInt("a"), 2);

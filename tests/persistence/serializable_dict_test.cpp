@@ -125,3 +125,74 @@ TEST(SerializableDict, SurvivesBothFileFormatsAndRejectsBrokenLists) {
     EXPECT_THROW((void)Serializer::LoadXml<StrStrDict>("twice.xml", Location::PersistentDataPath), SerializationError);
     Host::Application::SetPersistentDataPath("");
 }
+
+// Texts come back byte for byte from either file form, as keys and as values: whitespace alone or at
+// the ends, carriage returns, and characters an XML file cannot hold as they are (NUL and the other
+// control characters, U+FFFE, bytes that are not UTF-8), which the XML form writes escaped.
+TEST(SerializableDict, EveryTextSurvivesBothFileFormatsExactly) {
+    TestSupport::TempFolder folder;
+    Host::Application::SetPersistentDataPath(folder.Path());
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"empty", ""},
+        {"spaces only", "   "},
+        {"a line feed only", "\n"},
+        {"a tab only", "\t"},
+        {"space at both ends", "  a b  "},
+        {"line feeds at both ends", "\nab\n"},
+        {"CR LF", "a\r\nb"},
+        {"a lone CR", "a\rb"},
+        {"CR at the end", "ab\r"},
+        {"NUL inside", std::string("a\0b", 3)},
+        {"NUL only", std::string(1, '\0')},
+        {"other controls", "\x01\x08\x0b\x0c\x1b\x1f"},
+        {"DEL and C1 controls", "\x7f\xc2\x80\xc2\x9f"},
+        {"U+FFFE and U+FFFF", "\xef\xbf\xbe\xef\xbf\xbf"},
+        {"not UTF-8", "\xff\xfe\xc3"},
+        {"an encoded surrogate", "\xed\xa0\x80"},
+        {"backslashes", "C:\\dir\\x41\\\\"},
+        {"backslash with a control", "\\\x01\\x01"},
+        {"markup", "<a href=\"x\">&amp;</a> ]]> '"},
+        {"unicode", "ağaç 🎵 Ünïcødé"},
+    };
+    for (Format format : {Format::BinaryFile, Format::XmlFile}) {
+        StrStrDict texts;
+        for (const auto& c : cases) texts.Add("key " + c.text, c.text);
+        Serializer::Serialize(texts, "texts", Location::PersistentDataPath, format);
+        const auto back = Serializer::Deserialize<StrStrDict>("texts", Location::PersistentDataPath, format);
+        ASSERT_NE(back, nullptr);
+        ASSERT_EQ(back->Count(), texts.Count());
+        for (int i = 0; i < texts.Count(); ++i) {
+            SCOPED_TRACE(std::string(cases[i].what) +
+                         (format == Format::XmlFile ? " (XmlFile)" : " (BinaryFile)"));
+            EXPECT_EQ(back->GetKeyAt(i), texts.GetKeyAt(i));
+            EXPECT_EQ(back->GetValueAt(i), texts.GetValueAt(i));
+        }
+    }
+    Host::Application::SetPersistentDataPath("");
+}
+
+// Files written before texts were escaped, and files written by hand, read as they always did: a
+// backslash in an element without the mark is a backslash. A marked text with a broken escape is an
+// error, not a guess.
+TEST(SerializableDict, XmlTextsReadLiterallyUnlessMarkedEscaped) {
+    TestSupport::TempFolder folder;
+    Host::Application::SetPersistentDataPath(folder.Path());
+    folder.Write("old.xml",
+                 "<StrStrDict><keys><item>C:\\dir\\x41</item><item>plain</item></keys>"
+                 "<values><item> v </item><item escaped=\"1\">a\\x00b\\\\</item></values></StrStrDict>");
+    const auto old = Serializer::LoadXml<StrStrDict>("old.xml", Location::PersistentDataPath);
+    EXPECT_EQ(old->Keys(), (std::vector<std::string>{"C:\\dir\\x41", "plain"}));
+    EXPECT_EQ(old->Values(), (std::vector<std::string>{" v ", std::string("a\0b\\", 4)}));
+
+    for (const char* broken : {"\\x4", "\\xZZ", "\\q", "end\\"}) {
+        SCOPED_TRACE(broken);
+        folder.Write("broken.xml", std::string("<StrStrDict><keys><item escaped=\"1\">") + broken +
+                                       "</item></keys><values><item>v</item></values></StrStrDict>");
+        EXPECT_THROW((void)Serializer::LoadXml<StrStrDict>("broken.xml", Location::PersistentDataPath),
+                     SerializationError);
+    }
+    Host::Application::SetPersistentDataPath("");
+}

@@ -126,7 +126,7 @@ TEST_F(SerializerTest, SavingReplacesTheWholeFile) {
         Serializer::Serialize(MakeSample(), "f", Location::PersistentDataPath, format);
         EXPECT_LT(persistent.Read("f").size(), bigSize - 4000);
         EXPECT_EQ(*Serializer::Deserialize<Sample>("f", Location::PersistentDataPath, format), MakeSample());
-        EXPECT_FALSE(persistent.Exists("f.tmp"));
+        EXPECT_EQ(persistent.Names(), std::vector<std::string>{"f"}) << "no temporary file left behind";
     }
 }
 

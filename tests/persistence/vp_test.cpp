@@ -10,11 +10,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
+#include <iterator>
 #include <limits>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "common/disk_full.h"
 #include "common/temp_folder.h"
 #include "host/core/log.h"
 #include "host/math/random.h"
@@ -52,6 +55,22 @@ protected:
     TestSupport::TempFolder folder;
     Host::LogCapture log;
 };
+
+// The kept-aside copy the load's error names ("... The unreadable file is kept as <path>.").
+std::string KeptCopyNamedIn(const Host::LogCapture& log) {
+    constexpr std::string_view kMarker = "The unreadable file is kept as ";
+    for (const std::string& message : log.Messages(Host::LogLevel::Error)) {
+        const std::size_t at = message.find(kMarker);
+        if (at != std::string::npos && message.back() == '.')
+            return message.substr(at + kMarker.size(), message.size() - at - kMarker.size() - 1);
+    }
+    return {};
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 std::vector<uint8_t> DecodedBytes(const std::string& text) {
     std::vector<uint8_t> bytes;
@@ -411,7 +430,11 @@ TEST_F(VPTest, ADamagedFileIsReportedKeptAsideAndReplacedByAnEmptyStore) {
         log.Clear();
         EXPECT_EQ(VP::GetInt("best"), 0) << c.what;
         EXPECT_TRUE(log.Contains(Host::LogLevel::Error, "The preference file cannot be read")) << c.what;
-        EXPECT_EQ(folder.Read(std::string(VP::FileName) + ".bad"), c.bytes) << c.what;
+        // Each damage has its own copy (the newest few stay), named in the message.
+        const std::string kept = KeptCopyNamedIn(log);
+        EXPECT_EQ(kept.rfind(folder.File(std::string(VP::FileName) + ".bad"), 0), 0u)
+            << c.what << ": " << kept;
+        EXPECT_EQ(ReadAll(kept), c.bytes) << c.what;
         // The replacement is a valid, empty store file.
         VP::Unload();
         log.Clear();
@@ -419,6 +442,32 @@ TEST_F(VPTest, ADamagedFileIsReportedKeptAsideAndReplacedByAnEmptyStore) {
         EXPECT_EQ(log.Count(Host::LogLevel::Error), 0) << c.what;
         VP::Unload();
     }
+}
+
+// A second damaged load must not destroy the copy of the first: the scores in it may still be
+// recovered by hand.
+TEST_F(VPTest, EveryDamagedFileKeepsACopyOfItsOwnAndTheNewestFewStay) {
+    std::vector<std::string> kept;
+    for (int damage = 0; damage < 7; ++damage) {
+        const std::string bytes = "damaged file number " + std::to_string(damage);
+        WriteFile(bytes);
+        log.Clear();
+        EXPECT_EQ(VP::GetInt("best"), 0);
+        kept.push_back(KeptCopyNamedIn(log));
+        const std::string expected =
+            std::string(VP::FileName) + ".bad" + (damage ? "." + std::to_string(damage) : "");
+        EXPECT_EQ(kept.back(), folder.File(expected)) << "the message names the new copy";
+        EXPECT_EQ(ReadAll(kept.back()), bytes);
+        if (damage > 0) {
+            EXPECT_EQ(ReadAll(kept[static_cast<std::size_t>(damage) - 1]),
+                      "damaged file number " + std::to_string(damage - 1))
+                << "the copy of the damage before is still whole";
+        }
+        VP::Unload();
+    }
+    std::vector<std::string> names = {std::string(VP::FileName)};
+    for (int n = 2; n <= 6; ++n) names.push_back(std::string(VP::FileName) + ".bad." + std::to_string(n));
+    EXPECT_EQ(folder.Names(), names) << "the five newest copies and the fresh store";
 }
 
 TEST_F(VPTest, AnEnormousFileIsRefusedUnread) {
@@ -512,12 +561,15 @@ TEST_F(VPTest, AFailedSaveThrowsAndLeavesThePreviousFileWhole) {
     VP::SetInt("best", 1);
     VP::Save();
     const std::string before = FileBytes();
-    // The new file is written beside the old one first; a folder in its way makes that fail.
-    std::filesystem::create_directory(folder.File(std::string(VP::FileName) + ".tmp"));
+    // The new file is written beside the old one first; a full disk makes that fail.
     VP::SetInt("best", 2);
-    EXPECT_THROW(VP::Save(), SerializationError);
+    {
+        TestSupport::DiskFull full;
+        EXPECT_THROW(VP::Save(), SerializationError);
+        EXPECT_FALSE(VP::DeleteKey(PrefType::Integer, "best"));  // DeleteKey saves, and says it failed
+    }
     EXPECT_EQ(FileBytes(), before);
-    EXPECT_FALSE(VP::DeleteKey(PrefType::Integer, "best"));  // DeleteKey saves, and says it failed
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{std::string(VP::FileName)});
     VP::Unload();
     EXPECT_EQ(VP::GetInt("best"), 1);
 }

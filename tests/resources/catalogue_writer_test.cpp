@@ -128,12 +128,23 @@ TEST(CatalogueWriter, NamesThatGiveNoValidMemberAreRefused) {
         lists.preferences[nested] = std::move(keys);
         return lists;
     };
-    CatalogueLists badLayer;
-    badLayer.layers = {{"Deep", 40}};
-    CatalogueLists keywordTag;
-    keywordTag.tags = {"auto"};
-    CatalogueLists badLocalized;
-    badLocalized.localized["texts"] = {"a"};
+    const auto layer = [](const char* name, int number) {
+        CatalogueLists lists;
+        lists.layers = {{name, number}};
+        return lists;
+    };
+    const auto tag = [](const char* name) {
+        CatalogueLists lists;
+        lists.tags = {name};
+        return lists;
+    };
+    const auto localized = [](const char* nested, const char* key) {
+        CatalogueLists lists;
+        lists.localized[nested] = {key};
+        return lists;
+    };
+    // Among the cases: words the C# rules let through that C++ reserves, and macros of the C++
+    // library; either would make a catalogue that does not compile.
     const Case cases[] = {
         {"same member twice", resources(Res::AudioClip, {"combo-1", "combo_1"}),
          "which another name gives too"},
@@ -147,9 +158,20 @@ TEST(CatalogueWriter, NamesThatGiveNoValidMemberAreRefused) {
         {"verbatim key", preferences("bools", {"@on"}), "starts with '@'"},
         {"reserved identifier", preferences("bools", {"__on"}), "reserves for the implementation"},
         {"unknown preference class", preferences("ints", {"a"}), "'ints' is not one of its nested classes"},
-        {"unknown localized class", badLocalized, "'texts' is not one of its nested classes"},
-        {"layer number", badLayer, "outside 0..31"},
-        {"C++ word as tag", keywordTag, "reserved in the generated C++"},
+        {"unknown localized class", localized("texts", "a"), "'texts' is not one of its nested classes"},
+        {"layer number", layer("Deep", 40), "outside 0..31"},
+        {"C++ word as tag", tag("auto"), "reserved in the generated C++"},
+        {"delete as key", preferences("floats", {"delete"}), "reserved in the generated C++"},
+        {"sizeof as layer", layer("sizeof", 3), "reserved in the generated C++"},
+        {"typedef as localized key", localized("strings", "typedef"), "reserved in the generated C++"},
+        {"NULL as tag", tag("NULL"), "is a macro name of the C++ library"},
+        {"EOF as layer", layer("EOF", 3), "is a macro name of the C++ library"},
+        {"errno as key", preferences("integers", {"errno"}), "is a macro name of the C++ library"},
+        {"assert as key", preferences("bools", {"assert"}), "is a macro name of the C++ library"},
+        {"SIZE_MAX as key", preferences("longs", {"SIZE_MAX"}), "is a macro name of the C++ library"},
+        {"stdin as localized key", localized("audios", "stdin"), "is a macro name of the C++ library"},
+        {"a resource that becomes a macro", resources(Res::Sprite, {"EOF"}),
+         "is a macro name of the C++ library"},
     };
     for (const Case& c : cases) {
         TempFolder folder;
@@ -159,6 +181,22 @@ TEST(CatalogueWriter, NamesThatGiveNoValidMemberAreRefused) {
         EXPECT_NE(errors.front().find(c.error), std::string::npos) << c.label << ": " << errors.front();
         EXPECT_FALSE(folder.Exists("r.h") || folder.Exists("r2.h") || folder.Exists("r3.h")) << c.label;
     }
+}
+
+// The highest layer's mask is the sign bit: written as the int it is, not as 2147483648, which does
+// not fit an int and breaks a build with warnings as errors.
+TEST(CatalogueWriter, EveryLayerMaskIsAnIntLiteral) {
+    CatalogueLists lists;
+    lists.layers = {{"Default", 0}, {"Thirty", 30}, {"Top", 31}};
+    std::vector<std::string> errors;
+    const std::optional<std::string> text = CatalogueWriter::ResourceCatalogue(lists, errors);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_NE(text->find(Nested(
+                  "layers", {"inline constexpr std::string_view Names = \"Default,Thirty,Top\";",
+                             "inline constexpr int Default = 1;", "inline constexpr int Thirty = 1073741824;",
+                             "inline constexpr int Top = -2147483648;"})),
+              std::string::npos)
+        << *text;
 }
 
 TEST(CatalogueWriter, WriteAllWritesTheThreeFiles) {

@@ -116,7 +116,7 @@ TEST(ClassGenerator, GenerateReplacesTheFileOnlyWithACompleteText) {
 
     ASSERT_TRUE(generator.Generate(path, [](std::ostream& out) { out << "\tint a;\n"; }));
     EXPECT_EQ(folder.Read("r.h"), "namespace R {\n\n\tint a;\n}\n");
-    EXPECT_FALSE(folder.Exists("r.h.tmp"));
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"r.h"}) << "no temporary file left behind";
 }
 
 TEST(ClassGenerator, AFileThatCannotBeWrittenIsReported) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <stdexcept>
@@ -449,6 +450,78 @@ TEST_F(InterpolationTest, StartingTwiceRunsTwoDrivers) {
     ASSERT_EQ(values.size(), 4u) << "two values a frame, one per driver";
     EXPECT_NEAR(values[2], 12 * kDt, 1e-4f);
     EXPECT_NEAR(values[3], 2 * kDt, 1e-4f);
+}
+
+// --- Starting and ending tweens from inside other tweens' steps -------------------------------
+
+TEST_F(InterpolationTest, TweenStartedFromAnotherTweensStepRunsFromTheNextFrame) {
+    constexpr float dt = 0.125f;  // exact: a half-second tween takes four steps
+    std::vector<uint64_t> frames;
+    InterpolationPtr<float> inner;
+    auto outer = host.To<float>(0.0f, 1.0f, 1.0f, [&](float) {
+        if (inner) return;
+        inner = host.To<float>(0.0f, 1.0f, 0.5f, [&](float v) {
+            values.push_back(v);
+            frames.push_back(Host::Time::FrameCount());
+        });
+        inner->Start();
+    });
+    outer->Start();
+    Frames(2, dt);
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(values, std::vector<float>{0.25f}) << "its start-delay wait took the frame it was started in";
+    engine.StepUntil([&] { return inner->IsTerminated(); }, dt, 30);
+    EXPECT_EQ(values, (std::vector<float>{0.25f, 0.5f, 0.75f, 1.0f}));
+    EXPECT_EQ(std::adjacent_find(frames.begin(), frames.end()), frames.end()) << "one value a frame";
+}
+
+TEST_F(InterpolationTest, TweenEndedAndHandedOutAgainWithinOneFrameHasOneDriver) {
+    constexpr float dt = 0.125f;
+    struct Case {
+        const char* name;
+        bool endsItself;  // in its own setter, while its step runs; else `first` ends it before its step
+    };
+    for (const Case c : {Case{"ended by an earlier tween", false}, Case{"ended by its own setter", true}}) {
+        SCOPED_TRACE(c.name);
+        // Started in this order: in every frame `first` steps, then `victim`, then `last`.
+        std::vector<float> victimValues, reusedValues;
+        InterpolationPtr<float> victim, reused;
+        int victimCalls = 0, frame = 0;
+        victim = host.To<float>(0.0f, 1.0f, 1.0f, [&](float v) {
+            victimValues.push_back(v);
+            if (c.endsItself && ++victimCalls == 5) victim->Terminate();
+        });
+        auto victimCounts = Count(*victim);
+        const auto takeOver = [&] {
+            reused = host.To<float>(10.0f, 20.0f, 2.0f, [&](float v) { reusedValues.push_back(v); });
+            reused->Start();
+        };
+        auto first = host.To<float>(0.0f, 1.0f, 1.0f, {});
+        first->OnUpdate([&](Interpolable&) {
+            if (++frame != 5 || c.endsItself) return;
+            victim->Terminate();
+            takeOver();
+        });
+        auto last = host.To<float>(0.0f, 1.0f, 1.0f, {});
+        last->OnUpdate([&](Interpolable&) {
+            if (c.endsItself && victim->IsTerminated() && !reused) takeOver();
+        });
+        first->Start();
+        victim->Start();
+        last->Start();
+        Frames(5, dt);
+        ASSERT_EQ(reused, victim) << "the stack hands out the tween just returned";
+        EXPECT_EQ(victimValues.size(), c.endsItself ? 5u : 4u) << "no value after its termination";
+        EXPECT_EQ(victimCounts->terminate, 1);
+        EXPECT_EQ(victimCounts->update, c.endsItself ? 5 : 4);
+        Frames(10, dt);
+        EXPECT_EQ(reusedValues.size(), 10u) << "one driver: one value per running frame";
+        EXPECT_EQ(reusedValues.back(), 16.25f);
+        engine.StepUntil([&] { return reused->IsTerminated(); }, dt, 40);
+        EXPECT_EQ(reusedValues.back(), 20.0f);
+        EXPECT_EQ(victimValues.size(), c.endsItself ? 5u : 4u);
+        engine.StepUntil([&] { return first->IsTerminated() && last->IsTerminated(); }, dt, 40);
+    }
 }
 
 // --- Bound objects ----------------------------------------------------------------------------
