@@ -21,7 +21,7 @@ endif()
 
 # orvane_library(<name> [DEPS <targets>...] [PUBLIC_LIBS <libs>...])
 # One static library from every .cpp under the calling folder; the repository root is the include root,
-# so headers are included as "host/object.h", "tween/easing.h", ...
+# so headers are included as "host/core/object.h", "tween/easing.h", ...
 function(orvane_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;PUBLIC_LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)

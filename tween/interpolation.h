@@ -155,11 +155,13 @@ private:
     // One running frame: advance the timer, blend, hand the value to the setter, update callbacks.
     [[gnu::always_inline]] void Advance(Driver& driver);
 
+    // The driver first: with Interpolable's hot fields before it and the setter and values after it,
+    // a running step reads one stretch of memory.
+    Driver mDriver;
     Setter mSetter;
     T mStartValue{};
     T mEndValue{};
     [[no_unique_address]] Scratch mScratch{};
-    Driver mDriver;
 };
 
 // ---------------------------------------------------------------------------------------------

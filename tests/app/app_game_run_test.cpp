@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/run_record.h"
 #include "common/temp_folder.h"
@@ -221,6 +223,69 @@ TEST(RunRecord, EncodesAndDecodesEveryField) {
     for (std::size_t n = 0; n < bytes.size(); ++n) {
         EXPECT_FALSE(App::Decode(bytes.substr(0, n), back, error)) << n;
     }
+}
+
+}  // namespace
+
+namespace {
+
+int SummaryValue(const std::string& summary, const std::string& name) {
+    const std::size_t at = summary.find(name + ": ");
+    return at == std::string::npos ? -1 : std::stoi(summary.substr(at + name.size() + 2));
+}
+
+// A window that loses the focus pauses the run. Played from a record whose window lost the focus
+// after 3 s (and that carries no checksums, since the state then differs on purpose): the items
+// stop being thrown from there on.
+TEST(TavrelProgram, LosingTheFocusPausesTheRun) {
+    TestSupport::TempFolder folder;
+    const std::string record = folder.File("run.rec");
+    ASSERT_EQ(RunTavrel("--headless --mode classic --autoplay --seconds 20 --seed 8 --record " + record).code,
+              0);
+    std::string bytes;
+    int errorNumber = 0;
+    ASSERT_TRUE(Host::ReadWholeFile(record, bytes, errorNumber));
+    App::RunRecord r;
+    std::string error;
+    ASSERT_TRUE(App::Decode(bytes, r, error)) << error;
+    const Result whole = RunTavrel("--headless --replay " + record);
+    for (std::size_t f = 180; f < r.input.size(); ++f) r.input[f].paused = true;
+    r.checksums.clear();
+    folder.Write("unfocused.rec", App::Encode(r));
+    const Result unfocused = RunTavrel("--headless --replay " + folder.File("unfocused.rec"));
+    ASSERT_EQ(unfocused.code, 0) << unfocused.err;
+    EXPECT_EQ(SummaryValue(unfocused.out, "frames"), 1200);
+    EXPECT_GT(SummaryValue(whole.out, "items launched"), SummaryValue(unfocused.out, "items launched") + 5)
+        << whole.out << unfocused.out;
+}
+
+}  // namespace
+
+namespace {
+
+// Seeds 1..N over several workers: one row per run, in seed order, each the same run as a single
+// headless run of that seed; a difficulty row per run and game second.
+TEST(TavrelProgram, SimulateWritesOneRowPerSeedAsSingleRunsWouldPlay) {
+    TestSupport::TempFolder folder;
+    const Result r = RunTavrel("--simulate 5 --mode arcade --seconds 8 --jobs 2 --out " + folder.File("sim"));
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::string runs, difficulty;
+    int errorNumber = 0;
+    ASSERT_TRUE(Host::ReadWholeFile(folder.File("sim/runs.csv"), runs, errorNumber));
+    ASSERT_TRUE(Host::ReadWholeFile(folder.File("sim/difficulty.csv"), difficulty, errorNumber));
+    std::vector<std::string> rows;
+    for (std::size_t at = 0, end; (end = runs.find('\n', at)) != std::string::npos; at = end + 1)
+        rows.push_back(runs.substr(at, end - at));
+    ASSERT_EQ(rows.size(), 6u) << runs;
+    EXPECT_EQ(rows[0], "seed,score,game_seconds,items,woods,bombs,combos,lives_lost,ended");
+    for (int seed = 1; seed <= 5; ++seed)
+        EXPECT_EQ(rows[seed].rfind(std::to_string(seed) + ",", 0), 0u) << rows[seed];
+    const Result single = RunTavrel("--headless --mode arcade --autoplay --seconds 8 --seed 4");
+    EXPECT_EQ(rows[4].rfind("4," + std::to_string(SummaryValue(single.out, "score")) + ",8.00,", 0), 0u)
+        << rows[4] << "\n"
+        << single.out;
+    EXPECT_EQ(std::count(difficulty.begin(), difficulty.end(), '\n'), 1 + 5 * 8) << difficulty;
+    EXPECT_FALSE(folder.Exists("sim/.runs-0.csv"));
 }
 
 }  // namespace

@@ -18,8 +18,8 @@
 #include "host/audio/audio_system.h"
 #include "host/audio/headless_mixer.h"
 #include "host/core/engine.h"
-#include "host/render/texture.h"
 #include "host/platform/file_io.h"
+#include "host/render/texture.h"
 
 namespace Host {
 namespace {

@@ -42,8 +42,12 @@ TEST(Mesh, PerVertexListsMustMatchTheVertices) {
     EXPECT_FALSE(mesh->SetUv(std::vector<Vector2>(5)));
     EXPECT_TRUE(mesh->SetColors(std::vector<Color>(4, Color::Red())));
     EXPECT_EQ(mesh->Normals().size(), 4u);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2) << "each refusal says so";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "3 normals for 4 vertices; refused."));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "5 uvs for 4 vertices; refused."));
     // Fewer vertices drop the triangles that no longer fit and the per-vertex lists.
     mesh->SetVertices({{0, 0, 0}, {1, 0, 0}});
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "triangles name vertices beyond the new 2; they are dropped."));
     EXPECT_TRUE(mesh->Triangles().empty());
     EXPECT_TRUE(mesh->Colors().empty());
     EXPECT_EQ(mesh->Bounds().size, Vector3(1, 0, 0));

@@ -504,6 +504,45 @@ TEST_F(OrvaneTest, RandomColorsStayInTheirRanges) {
     EXPECT_EQ(Orvane::RandomColor(), first) << "drawn from the host's seedable generator";
 }
 
+// Staying in range is not enough: a colour that never moves stays in range too.
+TEST_F(OrvaneTest, RandomColorsSpreadOverTheirWholeRanges) {
+    constexpr int kDraws = 500;
+    float lo[4] = {1, 1, 1, 1}, hi[4] = {0, 0, 0, 0};
+    float dimHi[3] = {0, 0, 0}, dimAlphaLo = 1, dimAlphaHi = 0;
+    int grey = 0;
+    for (int i = 0; i < kDraws; ++i) {
+        const Host::Color any = Orvane::RandomColor();
+        const float channels[4] = {any.r, any.g, any.b, any.a};
+        for (int c = 0; c < 4; ++c) {
+            lo[c] = std::min(lo[c], channels[c]);
+            hi[c] = std::max(hi[c], channels[c]);
+        }
+        grey += any.r == any.g && any.g == any.b ? 1 : 0;
+        const Host::Color dim = Orvane::RandomColor(0.5f, 0.25f, 0.0f, 0.75f);
+        dimHi[0] = std::max(dimHi[0], dim.r);
+        dimHi[1] = std::max(dimHi[1], dim.g);
+        dimHi[2] = std::max(dimHi[2], dim.b);
+        dimAlphaLo = std::min(dimAlphaLo, dim.a);
+        dimAlphaHi = std::max(dimAlphaHi, dim.a);
+    }
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_LT(lo[c], 0.05f) << "channel " << c;
+        EXPECT_GT(hi[c], 0.95f) << "channel " << c;
+    }
+    EXPECT_EQ(lo[3], 1.0f);
+    EXPECT_EQ(grey, 0) << "the channels are drawn apart";
+    EXPECT_GT(dimHi[0], 0.45f);
+    EXPECT_GT(dimHi[1], 0.2f);
+    EXPECT_EQ(dimHi[2], 0.0f);
+    EXPECT_LT(dimAlphaLo, 0.8f);
+    EXPECT_GT(dimAlphaHi, 0.95f);
+
+    Host::Random::SetSeed(99);
+    const Host::Color first = Orvane::RandomColor();
+    Host::Random::SetSeed(100);
+    EXPECT_NE(Orvane::RandomColor(), first) << "another seed, another colour";
+}
+
 TEST_F(OrvaneTest, LoggingSwitchesForwardToTheLogger) {
     EXPECT_FALSE(Orvane::EnableLog()) << "never in a built game";
     Editor();

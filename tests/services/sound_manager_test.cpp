@@ -1,7 +1,15 @@
 // Sound manager: stored switches and volumes, music in loop and play-list mode, effects; the
 // headless mixer's record of plays is the evidence.
 
+#include "services/sound_manager.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/temp_folder.h"
 #include "host/audio/audio.h"
@@ -9,7 +17,6 @@
 #include "host/platform/application.h"
 #include "host/platform/settings.h"
 #include "services/orvane.h"
-#include "services/sound_manager.h"
 
 using OrvaneEngine::SoundManager;
 
@@ -193,6 +200,39 @@ TEST_F(Sound, ShuffleKeepsEveryTrack) {
     for (auto& c : SoundManager::Instance()->musics) names.push_back(c->Name());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c", "d"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The order a forward Fisher-Yates pass over the host's generator gives: for each position i, a
+// position j drawn from i (inclusive) to the end (exclusive) is swapped with it.
+std::vector<std::string> ShuffledBySeed(std::vector<std::string> names, std::uint64_t seed) {
+    Host::Rng rng(seed);
+    const int count = static_cast<int>(names.size());
+    for (int i = 0; i < count; ++i)
+        std::swap(names[static_cast<size_t>(i)], names[static_cast<size_t>(rng.Range(i, count))]);
+    return names;
+}
+
+TEST_F(Sound, ShuffleIsAForwardFisherYatesPassOnTheHostGenerator) {
+    const std::vector<std::string> tracks = {"a", "b", "c", "d", "e"};
+    int changed = 0;
+    std::set<std::pair<std::string, size_t>> placements;  // track, position
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        SoundManager::Instance()->musics.clear();
+        for (const std::string& name : tracks) SoundManager::AddMusic(Clip(name, 1));
+        Host::Random::SetSeed(seed);
+        SoundManager::ShuffleMusics();
+        std::vector<std::string> order;
+        for (auto& clip : SoundManager::Instance()->musics) order.push_back(clip->Name());
+        EXPECT_EQ(order, ShuffledBySeed(tracks, seed)) << "seed " << seed;
+        changed += order != tracks ? 1 : 0;
+        for (size_t i = 0; i < order.size(); ++i) placements.emplace(order[i], i);
+    }
+    EXPECT_GE(changed, 30) << "most seeds move something";
+    EXPECT_EQ(placements.size(), tracks.size() * tracks.size()) << "every track reaches every place";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "host/core/engine.h"
@@ -781,47 +782,65 @@ template <>
 struct Ends<float> {
     static float From() { return -1.0f; }
     static float To() { return 3.0f; }
+    static float Middle() { return 1.0f; }
 };
 template <>
 struct Ends<int> {
     static int From() { return 0; }
     static int To() { return 10; }
+    static int Middle() { return 5; }
 };
 template <>
 struct Ends<Host::Vector2> {
     static Host::Vector2 From() { return {0, 1}; }
     static Host::Vector2 To() { return {2, 3}; }
+    static Host::Vector2 Middle() { return {1, 2}; }
 };
 template <>
 struct Ends<Host::Vector3> {
     static Host::Vector3 From() { return {0, 1, 2}; }
     static Host::Vector3 To() { return {3, 4, 5}; }
+    static Host::Vector3 Middle() { return {1.5f, 2.5f, 3.5f}; }
 };
 template <>
 struct Ends<Host::Vector4> {
     static Host::Vector4 From() { return {0, 1, 2, 3}; }
     static Host::Vector4 To() { return {4, 5, 6, 7}; }
+    static Host::Vector4 Middle() { return {2, 3, 4, 5}; }
 };
 template <>
 struct Ends<Host::Quaternion> {
     static Host::Quaternion From() { return Host::Quaternion::Euler(0, 10, 0); }
     static Host::Quaternion To() { return Host::Quaternion::Euler(0, 80, 0); }
+    static Host::Quaternion Middle() { return Host::Quaternion::Euler(0, 45, 0); }
 };
 template <>
 struct Ends<Host::Color> {
     static Host::Color From() { return Host::Color::Red(); }
     static Host::Color To() { return Host::Color::Blue(); }
+    static Host::Color Middle() { return {0.5f, 0, 0.5f, 1}; }
 };
 template <>
 struct Ends<Host::Rect> {
     static Host::Rect From() { return {0, 0, 1, 1}; }
     static Host::Rect To() { return {2, 2, 4, 4}; }
+    static Host::Rect Middle() { return {1, 1, 2.5f, 2.5f}; }
 };
 template <>
 struct Ends<DoubleColor> {
     static DoubleColor From() { return {Host::Color::White(), Host::Color::Black()}; }
     static DoubleColor To() { return {Host::Color::Green(), Host::Color::Red()}; }
+    static DoubleColor Middle() { return {Host::Color(0.5f, 1, 0.5f, 1), Host::Color(0.5f, 0, 0, 1)}; }
 };
+
+// Equal, or for rotations the same rotation within a thousandth of a degree.
+template <class T>
+bool Same(const T& a, const T& b) {
+    if constexpr (std::is_same_v<T, Host::Quaternion>)
+        return Host::Quaternion::Angle(a, b) < 1e-3f;
+    else
+        return a == b;
+}
 
 template <class T>
 class EveryValueType : public InterpolationTest {};
@@ -844,6 +863,10 @@ TYPED_TEST(EveryValueType, EndsOnTheEaseOfItsEndValueAfterRunningThrough) {
         Easing::Ease<TypeParam>(EaseTypes::QuadInOut, Ends<TypeParam>::From(), Ends<TypeParam>::To(), 0.5f,
                                 nullptr, RotationModes::Around360);
     EXPECT_TRUE(seen[1] == middle);
+    // Worked out by hand, not by the easing under test: the end value itself, and half way (QuadInOut
+    // is exactly 0.5 there).
+    EXPECT_TRUE(Same(seen.back(), Ends<TypeParam>::To()));
+    EXPECT_TRUE(Same(seen[1], Ends<TypeParam>::Middle()));
 }
 
 TEST_F(InterpolationTest, RectOffsetTweenBlendsWithoutOverwritingItsStartRecord) {
