@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Balancing report: simulates N autoplay runs of each mode (seeds 1..N, default 1000) unless DIR
-# already holds them, and turns the CSVs into plots:
+# already holds them, and turns the CSVs into plots (Debian's python3 with python3-matplotlib, which
+# scripts/install-deps.sh installs):
 #   DIR/<mode>/runs.csv, DIR/<mode>/difficulty.csv    from `tavrel --simulate N --mode <mode> --out DIR/<mode>`
 #   DIR/scores.png        score distribution per mode
 #   DIR/lengths.png       run-length distribution per mode
@@ -18,7 +19,7 @@ for mode in classic arcade; do
     "$program" --simulate "$runs" --mode "$mode" --out "$dir/$mode"
   fi
 done
-python3 - "$dir" <<'PY'
+/usr/bin/python3 - "$dir" <<'PY'
 import csv, statistics, sys
 import matplotlib
 matplotlib.use("Agg")
