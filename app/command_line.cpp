@@ -72,6 +72,18 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             if (!ParseWhole(*v, n))
                 return fail("--seed needs a whole number from 0 to 18446744073709551615, not '" + *v + "'");
             line.seed = n;
+        } else if (a == "--simulate" || a == "--jobs") {
+            const std::string* v = value();
+            if (!v) return line;
+            int n = 0;
+            if (!ParseWhole(*v, n) || n < 1 || n > 100000)
+                return fail(a + " needs a whole number from 1 to 100000, not '" + *v + "'");
+            (a == "--simulate" ? line.simulate : line.jobs) = n;
+        } else if (a == "--out") {
+            const std::string* v = value();
+            if (!v) return line;
+            if (v->empty()) return fail("--out needs a folder name");
+            line.out = *v;
         } else if (a == "--frames") {
             const std::string* v = value();
             if (!v) return line;
@@ -90,6 +102,17 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         } else {
             return fail("unknown argument '" + a + "'");
         }
+    }
+    if (line.simulate > 0) {
+        if (!line.mode) {
+            line.error = "--simulate needs --mode classic or --mode arcade";
+        } else if (!line.replay.empty() || !line.record.empty() || !line.screenshot.empty() ||
+                   !line.audioOut.empty() || line.seed || line.frames > 0) {
+            line.error =
+                "--simulate runs seeds 1 to N headless: --seed, --frames, --screenshot, --audio-out, "
+                "--record and --replay have no place beside it";
+        }
+        return line;
     }
     // A replay plays what its record says: options that would change play have no place beside it.
     if (!line.replay.empty()) {
@@ -110,6 +133,7 @@ const char* CommandLine::Usage() {
     return "Usage: tavrel [--headless] [--mode classic|arcade] [--seconds S] [--seed N] [--autoplay]\n"
            "              [--frames N] [--screenshot FILE] [--audio-out FILE] [--record FILE]\n"
            "       tavrel --replay FILE [--headless] [--screenshot FILE] [--audio-out FILE]\n"
+           "       tavrel --simulate N --mode classic|arcade [--seconds S] [--jobs J] [--out DIR]\n"
            "  (no arguments)     the game in a window: the menu, slicing with the mouse or a finger;\n"
            "                     F11 toggles fullscreen\n"
            "  --headless         run without a window or audio device (also chosen when no display\n"
@@ -128,6 +152,10 @@ const char* CommandLine::Usage() {
            "  --replay FILE      play a recorded run again, in a window or --headless, checking it\n"
            "                     stays the same (\"replay diverges at frame N\": exit code 1; a damaged\n"
            "                     or foreign record: exit code 2)\n"
+           "  --simulate N       run seeds 1..N headless with --autoplay (needs --mode; --seconds\n"
+           "                     limits each run) and write runs.csv and difficulty.csv\n"
+           "  --jobs J           worker processes of --simulate (default: one per core)\n"
+           "  --out DIR          the folder --simulate writes to (default: simulation)\n"
            "  --help             this text\n";
 }
 

@@ -4,6 +4,7 @@
 //   tavrel [--headless] [--mode classic|arcade] [--seconds S] [--seed N] [--autoplay]
 //          [--frames N] [--screenshot FILE] [--audio-out FILE] [--record FILE] [--help]
 //   tavrel --replay FILE [--headless] [--screenshot FILE] [--audio-out FILE]
+//   tavrel --simulate N --mode classic|arcade [--seconds S] [--jobs J] [--out DIR]
 //
 // Parse never exits and never prints: it answers what it understood, or `error` with a one-line
 // reason for the first argument it could not take (the program prints it with the usage and exits 2).
@@ -28,6 +29,9 @@ struct CommandLine {
     std::string audioOut;
     std::string record;  // write the run there (run_record.h)
     std::string replay;  // play the run recorded there; mode, seed and limits come from the record
+    int simulate = 0;    // run this many headless autoplay runs (simulation.h)
+    int jobs = 0;        // worker processes of a simulation (0: one per core)
+    std::string out = "simulation";  // the simulation's output folder
     bool help = false;
     std::string error;  // set when the arguments cannot be understood
 

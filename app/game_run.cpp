@@ -30,9 +30,11 @@
 #include "host/math/random.h"
 #include "host/platform/application.h"
 #include "host/platform/file_io.h"
+#include "host/platform/settings.h"
 #include "host/render/render_system.h"
 #include "host/ui/canvas_system.h"
 #include "host/window/window_app.h"
+#include "persistence/vp.h"
 #include "services/orvane.h"
 
 namespace App {
@@ -84,6 +86,9 @@ public:
     ~PrivateFolder() {
         if (path_.empty()) return;
         Host::Application::SetPersistentDataPath("");
+        // What the stores read from the folder goes with it: a next run in this process starts anew.
+        OrvaneEngine::Serialization::VP::Unload();
+        Host::Settings::Reload();
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
     }
@@ -117,6 +122,16 @@ bool GameRun::StopWanted() {
             controller->OnPause();
     }
     if (recording_) RecordFrame();
+    if (difficulty_ && frames_ % kFrameRate == 0) {
+        const Tavrel::Controller* controller = Tavrel::Controller::Current();
+        const Tavrel::IGameModel* model = controller ? controller->GetModel() : nullptr;
+        char row[160];
+        std::snprintf(row, sizeof row, "%llu,%llu,%d,%zu,%.3f,%d", static_cast<unsigned long long>(seed_),
+                      static_cast<unsigned long long>(frames_ / kFrameRate), model ? model->Score() : 0,
+                      Host::GameObject::FindObjectsOfType<Tavrel::GameItem>().size(),
+                      model ? model->BombProbability() : 0.0f, model ? model->MaxBombToLaunch() : 0);
+        difficulty_->emplace_back(row);
+    }
     if (replaying_) {
         const std::size_t sums = frames_ / RunRecord::kChecksumInterval;
         if (frames_ % RunRecord::kChecksumInterval == 0 && sums <= record_.checksums.size() &&
@@ -367,6 +382,15 @@ int GameRun::Execute() {
         code = std::max(code, 1);
     }
     return code;
+}
+
+std::string GameRun::CsvRow() const {
+    const Tavrel::RunSummary& run = Tavrel::CurrentRun();
+    char row[256];
+    std::snprintf(row, sizeof row, "%llu,%d,%.2f,%d,%d,%d,%d,%d,%s", static_cast<unsigned long long>(seed_),
+                  score_, gameSeconds_, run.itemsLaunched, run.woodsSliced, run.bombsSliced, run.combos,
+                  run.livesLost, Tavrel::RunEndName(run.ended));
+    return row;
 }
 
 std::string GameRun::Summary() const {

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Host {
 class Engine;
@@ -35,6 +36,16 @@ public:
 
     // One `name: value` line per figure of the run; the same for the same arguments and seed.
     [[nodiscard]] std::string Summary() const;
+    // The run as one CSV row: seed, score, game seconds, items, woods, bombs, combos, lives lost,
+    // how it ended (kCsvHeader names the columns).
+    static constexpr const char* kCsvHeader =
+        "seed,score,game_seconds,items,woods,bombs,combos,lives_lost,ended";
+    [[nodiscard]] std::string CsvRow() const;
+    // Once a game second, appends a row of the difficulty the model sets (kDifficultyHeader) to `rows`.
+    static constexpr const char* kDifficultyHeader =
+        "seed,second,score,items_in_air,bomb_probability,bomb_limit";
+    void LogDifficulty(std::vector<std::string>* rows) noexcept { difficulty_ = rows; }
+
     // Checksum of the game's state: score, lives, clock, and every flying item's position and state.
     [[nodiscard]] static std::uint64_t StateChecksum();
 
@@ -71,6 +82,7 @@ private:
     bool replaying_ = false;
     bool replayPaused_ = false;
     bool focused_ = true;
+    std::vector<std::string>* difficulty_ = nullptr;
     std::uint64_t divergedAt_ = 0;  // the first frame whose checksum differs (0: none)
     std::string stoppedBy_ = "quit";
     int score_ = 0;

@@ -11,6 +11,7 @@
 
 #include "app/command_line.h"
 #include "app/game_run.h"
+#include "app/simulation.h"
 
 int main(int argc, char** argv) {
     const App::CommandLine line = App::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tavrel: %s\n%s", line.error.c_str(), App::CommandLine::Usage());
         return 2;
     }
+    if (line.simulate > 0) return App::RunSimulation(line);
     App::GameRun run(line);
     const int code = run.Execute();
     if (!run.Ran()) return code;  // the reason is on stderr already

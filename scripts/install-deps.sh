@@ -10,7 +10,7 @@ PACKAGES=(
   libbox2d-dev libglm-dev libpugixml-dev libcereal-dev nlohmann-json3-dev
   libcurl4-openssl-dev fonts-dejavu-core fonts-noto-core fonts-noto-cjk
   clang libclang-rt-14-dev
-  xvfb xdotool xauth
+  xvfb xdotool xauth python3-matplotlib
 )
 
 missing=()

@@ -259,7 +259,6 @@ protected:
     float mStartDelay = 0.0f;
     float mRepeatInterval = 0.0f;
     float mLastTimeScale = 1.0f;
-    std::uint32_t mResets = 0;  // pool resets so far; a PauseFor resume meant for an earlier user is dropped
     RotationModes mRotationMode = RotationModes::Around360;
     bool mIsTerminated = false;
     bool mIspaused = false;
@@ -274,6 +273,9 @@ protected:
     // Bumped by Terminate and by a pool reset: a driver whose run number is stale has nothing left to
     // do, even if the same object was started again (by its pool's next user) in the meantime.
     std::uint32_t mRun = 0;
+    // Pool resets so far: a PauseFor resume meant for an earlier user is dropped, and a driver whose
+    // tween was handed to a new owner runs none of the new owner's callbacks.
+    std::uint32_t mResets = 0;
     float mDuration = 0.0f;
     float mTimeScale = 1.0f;
     float mCurrentTime = 0.0f;

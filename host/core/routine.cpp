@@ -6,11 +6,12 @@
 
 #include "host/core/routine.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <new>
-#include <utility>
 #include <unordered_map>
+#include <utility>
 
 #include "host/core/component.h"
 #include "host/core/log.h"
@@ -129,7 +130,7 @@ constexpr uint32_t kNone = 0xFFFFFFFFu;
 // Hot fields: a frame pass reads these for every waiting routine, so they are packed apart from the
 // rest (40 bytes a routine).
 struct RoutineScheduler::Record {
-    // The coroutine frame's address, or the NativeRoutine when `native`.
+    // The coroutine frame's address, or the Run when `native`.
     void* routine = nullptr;
     Behaviour* owner = nullptr;  // cleared before the owner goes (StopAllOf)
     uint32_t generation = 1;
@@ -149,6 +150,26 @@ struct RoutineScheduler::Cold {
     Entry parent{kNone, 0};  // the routine that awaits this one as nested
     Entry child{kNone, 0};   // the nested routine this one awaits
     uint64_t queuedFixed = 0;
+};
+
+// A run's routines, in frame order, each with the wait it is in (as a record would hold it).
+struct RoutineScheduler::Run {
+    struct Member {
+        NativeRoutine* routine;
+        double wakeAt;
+        uint64_t queuedFrame;
+        detail::WaitKind kind;
+
+        // Under the wait `next`, begun now (native routines wait for frames and for seconds only).
+        void Wait(NativeRoutine::Next next, const Clock& clock) noexcept {
+            queuedFrame = clock.frame;
+            kind = next.kind;
+            if (kind == detail::WaitKind::RealSeconds) wakeAt = clock.realTime + next.seconds;
+            else if (kind == detail::WaitKind::GameSeconds) wakeAt = clock.gameTime + next.seconds;
+            else kind = detail::WaitKind::NextFrame;
+        }
+    };
+    std::vector<Member> members;
 };
 
 RoutineScheduler::RoutineScheduler() { Schedulers().push_back(this); }
@@ -214,14 +235,13 @@ void RoutineScheduler::Unlink(uint32_t index) {
 }
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Behaviour* owner) {
-    uint32_t index;
     if (NativeRoutine* native = routine.ReleaseNative()) {
-        index = NewRecord(native, true, owner, kNone);
-    } else {
-        Routine::Handle h = routine.Release();
-        if (!h) return {};
-        index = NewRecord(h.address(), false, owner, kNone);
+        StartNative(*native, owner);
+        return {};
     }
+    Routine::Handle h = routine.Release();
+    if (!h) return {};
+    const uint32_t index = NewRecord(h.address(), false, owner, kNone);
     RoutineHandle handle(this, index, records_[index].generation);
     Step(index);
     return handle;
@@ -235,36 +255,158 @@ bool RoutineScheduler::IsRunning(const RoutineHandle& handle) const noexcept {
 
 int RoutineScheduler::CountOf(const Behaviour* owner) const noexcept {
     int n = 0;
-    for (int32_t i = owner ? owner->firstRoutine_ : -1; i >= 0; i = cold_[static_cast<size_t>(i)].nextOwned) ++n;
+    for (int32_t i = owner ? owner->firstRoutine_ : -1; i >= 0; i = cold_[static_cast<size_t>(i)].nextOwned) {
+        const Record& r = records_[static_cast<size_t>(i)];
+        n += r.native ? static_cast<int>(static_cast<const Run*>(r.routine)->members.size()) : 1;
+    }
     return n;
 }
 
-[[gnu::always_inline]] inline void RoutineScheduler::StepNative(uint32_t index) {
-    Record* r = &records_[index];
-    Behaviour* owner = r->owner;
-    r->executing = true;
+RoutineScheduler::Run* RoutineScheduler::NewRun() {
+    if (!freeRuns_.empty()) {
+        Run* run = freeRuns_.back();
+        freeRuns_.pop_back();
+        return run;
+    }
+    runs_.push_back(std::make_unique<Run>());
+    return runs_.back().get();
+}
+
+uint32_t RoutineScheduler::NewRunRecord(Run* run, Behaviour* owner) {
+    const uint32_t index = NewRecord(run, true, owner, kNone);
+    --running_;  // NewRecord counted the record; a run counts its members
+    Record& r = records_[index];
+    r.kind = detail::WaitKind::NextFrame;
+    r.queuedFrame = clock_.frame;
+    return index;
+}
+
+bool RoutineScheduler::MemberDue(uint64_t queuedFrame, detail::WaitKind kind, double wakeAt) const noexcept {
+    if (queuedFrame >= clock_.frame) return false;
+    constexpr double kEpsilon = 1e-6;  // as Due
+    if (kind == detail::WaitKind::RealSeconds) return clock_.realTime + kEpsilon >= wakeAt;
+    if (kind == detail::WaitKind::GameSeconds) return clock_.gameTime + kEpsilon >= wakeAt;
+    return true;
+}
+
+void RoutineScheduler::StartNative(NativeRoutine& routine, Behaviour* owner) {
+    // The first step runs now, as for any routine.
+    const size_t filedBefore = frameList_.size();
     if (owner) ++static_cast<Component*>(owner)->executing_;
-    const NativeRoutine::Next next = static_cast<NativeRoutine*>(r->routine)->Step();  // may move the records
+    const NativeRoutine::Next next = routine.Step();
     if (owner) --static_cast<Component*>(owner)->executing_;
-    r = &records_[index];
-    r->executing = false;
-    if (r->stopRequested || next.kind == detail::WaitKind::None) [[unlikely]] {
+    if (next.kind == detail::WaitKind::None) {
+        routine.Finished();
+        return;
+    }
+    Run::Member member{&routine, 0.0, 0, detail::WaitKind::NextFrame};
+    member.Wait(next, clock_);
+    ++running_;
+    // Joins the run queued last when that is where a record of its own would go: the run is the last
+    // entry of the frame queue, of the same owner, and nothing was queued during this first step.
+    if (!inRun_ && frameList_.size() == filedBefore && !frameList_.empty()) {
+        const Entry last = frameList_.back();
+        Record& r = records_[last.index];
+        if (r.generation == last.generation && r.active && r.native && !r.executing && !r.stopRequested &&
+            r.owner == owner) {
+            static_cast<Run*>(r.routine)->members.push_back(member);
+            return;
+        }
+    }
+    Run* run = NewRun();
+    run->members.push_back(member);
+    const uint32_t index = NewRunRecord(run, owner);
+    frameList_.push_back({index, records_[index].generation});
+}
+
+namespace {
+constexpr size_t kPrefetchAhead = 16;
+}
+
+void RoutineScheduler::StepRun(uint32_t index) {
+    Behaviour* owner = records_[index].owner;
+    Run* run = static_cast<Run*>(records_[index].routine);
+    records_[index].executing = true;
+    if (owner) ++static_cast<Component*>(owner)->executing_;
+    const bool wasInRun = std::exchange(inRun_, true);
+    std::vector<Run::Member>& members = run->members;
+    size_t kept = 0;  // members[0, kept) stay in the run, in order
+    size_t filed = frameList_.size();
+    size_t i = 0;
+    const uint64_t frame = clock_.frame;
+    for (; i < members.size(); ++i) {
+        Run::Member& member = members[i];
+        // Runs are long when many routines run (thousands of tweens), and each routine's state is
+        // somewhere else in memory: ask for it a few members ahead.
+        if (i + kPrefetchAhead < members.size()) {
+            const char* ahead = reinterpret_cast<const char*>(members[i + kPrefetchAhead].routine);
+            __builtin_prefetch(ahead - 64);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
+        if (!MemberDue(member.queuedFrame, member.kind, member.wakeAt)) {
+            if (kept != i) members[kept] = member;
+            ++kept;
+            continue;
+        }
+        const NativeRoutine::Next next = member.routine->Step();
+        if (next.kind == detail::WaitKind::None) [[unlikely]] {
+            --running_;
+            member.routine->Finished();
+        } else {
+            if (next.kind == detail::WaitKind::NextFrame) [[likely]] {
+                member.queuedFrame = frame;
+                member.kind = detail::WaitKind::NextFrame;
+            } else {
+                member.Wait(next, clock_);
+            }
+            if (kept != i) members[kept] = member;
+            ++kept;
+        }
+        if (records_[index].stopRequested) [[unlikely]] {
+            ++i;
+            break;  // stopped by that step: the members not stepped yet go with the run
+        }
+        if (frameList_.size() != filed) [[unlikely]] {
+            // That step queued other routines. The members stepped before it keep their place in front
+            // of them, as a run of their own; this one and the rest are queued after them.
+            const size_t before = kept - (next.kind == detail::WaitKind::None ? 0 : 1);
+            if (before > 0) {
+                Run* front = NewRun();
+                front->members.assign(members.begin(), members.begin() + static_cast<std::ptrdiff_t>(before));
+                members.erase(members.begin(), members.begin() + static_cast<std::ptrdiff_t>(before));
+                i -= before;
+                kept -= before;
+                const uint32_t frontIndex = NewRunRecord(front, owner);
+                frameList_.insert(frameList_.begin() + static_cast<std::ptrdiff_t>(filed),
+                                  Entry{frontIndex, records_[frontIndex].generation});
+            }
+            filed = frameList_.size();
+        }
+    }
+    // Members not reached (the run was stopped) stay, after the kept ones.
+    if (i < members.size()) {
+        std::move(members.begin() + static_cast<std::ptrdiff_t>(i), members.end(),
+                  members.begin() + static_cast<std::ptrdiff_t>(kept));
+        kept += members.size() - i;
+    }
+    members.resize(kept);
+    inRun_ = wasInRun;
+    if (owner) --static_cast<Component*>(owner)->executing_;
+    Record& r = records_[index];
+    r.executing = false;
+    if (r.stopRequested || members.empty()) {
         Finish(index);
         return;
     }
-    if (next.kind == detail::WaitKind::NextFrame) [[likely]] {
-        r->kind = detail::WaitKind::NextFrame;
-        r->queuedFrame = clock_.frame;
-        frameList_.push_back({index, r->generation});
-        return;
-    }
-    FileNative(index, next);
+    r.queuedFrame = clock_.frame;
+    frameList_.push_back({index, r.generation});
 }
 
 void RoutineScheduler::Step(uint32_t index) {
     Record* r = &records_[index];
     if (r->native) {
-        StepNative(index);
+        StepRun(index);
         return;
     }
     Behaviour* owner = r->owner;
@@ -289,16 +431,6 @@ void RoutineScheduler::Step(uint32_t index) {
         return;
     }
     File(index);
-}
-
-void RoutineScheduler::FileNative(uint32_t index, NativeRoutine::Next next) {
-    Record& r = records_[index];
-    r.queuedFrame = clock_.frame;
-    r.kind = next.kind;
-    if (next.kind == detail::WaitKind::RealSeconds) r.wakeAt = clock_.realTime + next.seconds;
-    else if (next.kind == detail::WaitKind::GameSeconds) r.wakeAt = clock_.gameTime + next.seconds;
-    else r.kind = detail::WaitKind::NextFrame;  // the only other wait a native routine has
-    frameList_.push_back({index, r.generation});
 }
 
 void RoutineScheduler::File(uint32_t index) {
@@ -390,8 +522,7 @@ void RoutineScheduler::ResumeList(std::vector<Entry>& list, std::vector<Entry>& 
             list.push_back(e);
             continue;
         }
-        if (r.native) StepNative(e.index);  // the tween drivers: no coroutine to resume
-        else Step(e.index);
+        Step(e.index);
     }
     scratch.clear();
 }
@@ -435,8 +566,22 @@ void RoutineScheduler::Destroy(uint32_t index) {
     --running_;
     free_.push_back(index);
     if (!routine) return;
-    if (native) static_cast<NativeRoutine*>(routine)->Finished();
-    else Routine::Handle::from_address(routine).destroy();  // runs the destructors of the routine's locals
+    if (!native) {
+        Routine::Handle::from_address(routine).destroy();  // runs the destructors of the routine's locals
+        return;
+    }
+    // The record is gone before its routines hear of it, so nothing they do joins this run.
+    Run* run = static_cast<Run*>(routine);
+    ++running_;  // --running_ above counted the record; a run counts its members
+    std::vector<Run::Member> members = std::move(run->members);
+    run->members.clear();
+    for (const Run::Member& member : members) {
+        --running_;
+        member.routine->Finished();
+    }
+    members.clear();
+    run->members = std::move(members);  // keep the capacity
+    freeRuns_.push_back(run);
 }
 
 void RoutineScheduler::Finish(uint32_t index) {

@@ -28,11 +28,18 @@
 //
 // A routine can also be a NativeRoutine: an object of the caller's that keeps its own state and is
 // stepped through a virtual call, without a coroutine frame (the tween engine runs one per started
-// tween, thousands a frame). It is queued, ordered, owned and stopped exactly like a coroutine.
+// tween, thousands a frame). It is queued, ordered, owned and stopped like a coroutine, but has no
+// handle of its own: it ends by itself, with its owner, or by StopAll.
+//
+// Native routines started one after another by the same owner share one record (a run): the frame
+// pass steps the run's routines in a tight loop instead of resuming and re-queueing each one, and
+// every routine still steps at the place in the frame order it would have as a record of its own (a
+// run is split where another routine was queued in the middle of it).
 
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -60,8 +67,12 @@ public:
     [[nodiscard]] static constexpr Next End() noexcept { return {detail::WaitKind::None, 0.0f}; }
     [[nodiscard]] static constexpr Next NextFrame() noexcept { return {detail::WaitKind::NextFrame, 0.0f}; }
     // Real (unscaled) and game (scaled) seconds, as WaitForSecondsRealtime and WaitForSeconds.
-    [[nodiscard]] static constexpr Next RealSeconds(float s) noexcept { return {detail::WaitKind::RealSeconds, s}; }
-    [[nodiscard]] static constexpr Next GameSeconds(float s) noexcept { return {detail::WaitKind::GameSeconds, s}; }
+    [[nodiscard]] static constexpr Next RealSeconds(float s) noexcept {
+        return {detail::WaitKind::RealSeconds, s};
+    }
+    [[nodiscard]] static constexpr Next GameSeconds(float s) noexcept {
+        return {detail::WaitKind::GameSeconds, s};
+    }
 
     virtual Next Step() = 0;
     virtual void Finished() noexcept = 0;
@@ -241,12 +252,13 @@ public:
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
     // Starts `routine` owned by `owner` (may be null: then only Stop/StopAll end it) and runs its
-    // first step now.
+    // first step now. A native routine gets no handle (the answer is empty).
     RoutineHandle Start(Routine routine, Behaviour* owner);
     void Stop(const RoutineHandle& handle);
     void StopAllOf(Behaviour* owner);
     void StopAll();
     [[nodiscard]] bool IsRunning(const RoutineHandle& handle) const noexcept;
+    // Routines running, each routine of a run counted.
     [[nodiscard]] int RunningCount() const noexcept { return running_; }
     [[nodiscard]] int CountOf(const Behaviour* owner) const noexcept;
 
@@ -260,6 +272,7 @@ public:
 private:
     struct Record;
     struct Cold;
+    struct Run;
     struct Entry {
         uint32_t index;
         uint32_t generation;
@@ -268,9 +281,12 @@ private:
     [[nodiscard]] bool Alive(Entry e) const noexcept;
     uint32_t NewRecord(void* routine, bool native, Behaviour* owner, uint32_t parent);
     void Step(uint32_t index);            // resume once, then file the routine under its new wait
-    void StepNative(uint32_t index);      // Step of a native routine
+    void StartNative(NativeRoutine& routine, Behaviour* owner);
+    void StepRun(uint32_t index);  // Step of a run of native routines
+    [[nodiscard]] bool MemberDue(uint64_t queuedFrame, detail::WaitKind kind, double wakeAt) const noexcept;
+    Run* NewRun();
+    uint32_t NewRunRecord(Run* run, Behaviour* owner);
     void File(uint32_t index);            // queue by the wait kind in its promise
-    void FileNative(uint32_t index, NativeRoutine::Next next);
     void Finish(uint32_t index);          // the routine ended or was stopped: free and wake waiters
     void Destroy(uint32_t index);         // free the record and its frame
     void Link(uint32_t index, Behaviour* owner);
@@ -279,6 +295,9 @@ private:
     void ResumeList(std::vector<Entry>& list, std::vector<Entry>& scratch);
 
     std::vector<Record> records_;
+    std::vector<Run*> freeRuns_;  // emptied runs, kept with their capacity
+    std::vector<std::unique_ptr<Run>> runs_;
+    bool inRun_ = false;  // a run is stepping: new native routines get runs of their own
     std::vector<Cold> cold_;
     std::unordered_map<uint32_t, std::vector<Entry>> joiners_;  // routines waiting for another to end (rare)
     std::vector<uint32_t> free_;

@@ -74,6 +74,11 @@ TEST(CommandLine, RefusesBadArgumentsWithAReason) {
         {{"--replay", "r.rec", "--seed", "3"}, "--replay takes its seed from the record; drop --seed"},
         {{"--mode", "arcade", "--replay", "r.rec"}, "--replay takes its mode from the record"},
         {{"--replay", "r.rec", "--record", "s.rec"}, "drop --record"},
+        {{"--simulate", "10"}, "--simulate needs --mode classic or --mode arcade"},
+        {{"--simulate", "0", "--mode", "arcade"}, "--simulate needs a whole number from 1 to 100000"},
+        {{"--simulate", "5", "--mode", "arcade", "--seed", "3"}, "--seed, --frames"},
+        {{"--simulate", "5", "--mode", "arcade", "--jobs", "-2"}, "--jobs needs a whole number"},
+        {{"--out", ""}, "--out needs a folder name"},
     };
     for (const Case& c : cases) {
         const CommandLine line = CommandLine::Parse(c.arguments);
@@ -85,8 +90,9 @@ TEST(CommandLine, RefusesBadArgumentsWithAReason) {
 
 TEST(CommandLine, UsageNamesEveryOption) {
     const std::string usage = CommandLine::Usage();
-    for (const char* option : {"--headless", "--mode", "--seconds", "--seed", "--autoplay", "--frames",
-                               "--screenshot", "--audio-out", "--record", "--replay", "--help"}) {
+    for (const char* option :
+         {"--headless", "--mode", "--seconds", "--seed", "--autoplay", "--frames", "--screenshot",
+          "--audio-out", "--record", "--replay", "--simulate", "--jobs", "--out", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

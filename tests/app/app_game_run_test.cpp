@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/run_record.h"
 #include "common/temp_folder.h"
@@ -255,6 +257,35 @@ TEST(TavrelProgram, LosingTheFocusPausesTheRun) {
     EXPECT_EQ(SummaryValue(unfocused.out, "frames"), 1200);
     EXPECT_GT(SummaryValue(whole.out, "items launched"), SummaryValue(unfocused.out, "items launched") + 5)
         << whole.out << unfocused.out;
+}
+
+}  // namespace
+
+namespace {
+
+// Seeds 1..N over several workers: one row per run, in seed order, each the same run as a single
+// headless run of that seed; a difficulty row per run and game second.
+TEST(TavrelProgram, SimulateWritesOneRowPerSeedAsSingleRunsWouldPlay) {
+    TestSupport::TempFolder folder;
+    const Result r = RunTavrel("--simulate 5 --mode arcade --seconds 8 --jobs 2 --out " + folder.File("sim"));
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::string runs, difficulty;
+    int errorNumber = 0;
+    ASSERT_TRUE(Host::ReadWholeFile(folder.File("sim/runs.csv"), runs, errorNumber));
+    ASSERT_TRUE(Host::ReadWholeFile(folder.File("sim/difficulty.csv"), difficulty, errorNumber));
+    std::vector<std::string> rows;
+    for (std::size_t at = 0, end; (end = runs.find('\n', at)) != std::string::npos; at = end + 1)
+        rows.push_back(runs.substr(at, end - at));
+    ASSERT_EQ(rows.size(), 6u) << runs;
+    EXPECT_EQ(rows[0], "seed,score,game_seconds,items,woods,bombs,combos,lives_lost,ended");
+    for (int seed = 1; seed <= 5; ++seed)
+        EXPECT_EQ(rows[seed].rfind(std::to_string(seed) + ",", 0), 0u) << rows[seed];
+    const Result single = RunTavrel("--headless --mode arcade --autoplay --seconds 8 --seed 4");
+    EXPECT_EQ(rows[4].rfind("4," + std::to_string(SummaryValue(single.out, "score")) + ",8.00,", 0), 0u)
+        << rows[4] << "\n"
+        << single.out;
+    EXPECT_EQ(std::count(difficulty.begin(), difficulty.end(), '\n'), 1 + 5 * 8) << difficulty;
+    EXPECT_FALSE(folder.Exists("sim/.runs-0.csv"));
 }
 
 }  // namespace

@@ -72,33 +72,17 @@ TEST_F(Chooser, AFlagSwitchesTheLanguageRemembersItAndClosesThePanel) {
               Host::Resources::Load<Host::Texture2D>(Tavrel::LanguageFlagPath(Language::Japanese)));
 }
 
-// Until the menu scene localizes its own labels, the picture localizes them by their object names.
-void LocalizeMenuLabels() {
-    const std::pair<const char*, const char*> labels[] = {{"Tagline", Tavrel::Texts::kTagline},
-                                                          {"ClassicButton/Caption", Tavrel::Texts::kClassic},
-                                                          {"ArcadeButton/Caption", Tavrel::Texts::kArcade}};
-    for (const auto& [path, key] : labels) {
-        const std::string p(path);
-        const std::size_t slash = p.find('/');
-        Host::GameObject* go = Host::GameObject::Find(p.substr(0, slash));
-        if (go && slash != std::string::npos) {
-            Host::Transform* child = go->GetTransform()->Find(p.substr(slash + 1));
-            go = child ? child->GetGameObject() : nullptr;
-        }
-        if (!go || go->GetComponent<LocalizedString>()) continue;
-        Tavrel::Localize(go->GetComponent<Host::Text>(), key);
-    }
-    if (!Host::GameObject::Find("LanguageButton")) {
-        if (Host::GameObject* menu = Host::GameObject::Find("Menu"))
-            Tavrel::BuildLanguageChooser(menu->GetTransform(), {0.5f, 0}, {0, 275});
-    }
-}
-
 TEST_F(Chooser, TheMenuInEveryLanguage) {
     auto& render = game.Engine().GetOrAddSystem<Host::RenderSystem>();
     game.Load(Tavrel::Scenes::kMenu);
-    LocalizeMenuLabels();
     game.Step(3);
+    // The menu's own labels follow the language, and it offers the choice.
+    for (const char* name : {"Title", "Tagline"}) {
+        const Host::GameObject* label = Host::GameObject::Find(name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_NE(label->GetComponent<LocalizedString>(), nullptr) << name;
+    }
+    EXPECT_NE(Host::GameObject::Find("LanguageButton"), nullptr);
 
     constexpr int kColumns = 8, kRows = 4, kShrink = 3;
     auto probe = render.CaptureFrame();

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "host/host.h"
 
 using Host::GameObject;
@@ -265,3 +271,148 @@ TEST_F(Routines, AnExceptionEndsTheRoutineWithAMessage) {
 }
 
 }  // namespace
+
+// --- Native routines --------------------------------------------------------------------------
+
+// A routine that journals its name at every step, waits a frame between steps and ends after `steps`
+// of them; `act` runs at step `actAt`. The same script runs as a native routine or as a coroutine, so
+// a scenario can be checked against itself with records of its own (the coroutines).
+struct Script {
+    std::string name;
+    int steps = 4;
+    bool native = true;
+    int actAt = 0;
+    std::function<void()> act;
+};
+
+class NativeScript final : public Host::NativeRoutine {
+public:
+    NativeScript(Script script, std::vector<std::string>* log, int* finished)
+        : script_(std::move(script)), log_(log), finished_(finished) {}
+    Next Step() override {
+        log_->push_back(script_.name);
+        ++done_;
+        if (done_ == script_.actAt && script_.act) script_.act();
+        return done_ >= script_.steps ? End() : NextFrame();
+    }
+    void Finished() noexcept override { ++*finished_; }
+
+private:
+    Script script_;
+    std::vector<std::string>* log_;
+    int* finished_;
+    int done_ = 0;
+};
+
+Routine CoroutineScript(Script script, std::vector<std::string>* log) {
+    for (int step = 1;; ++step) {
+        log->push_back(script.name);
+        if (step == script.actAt && script.act) script.act();
+        if (step >= script.steps) co_return;
+        co_await Host::NextFrame();
+    }
+}
+
+class NativeRoutines : public Routines {
+public:
+    // The scripts go before the engine does: let the scheduler finish with them first.
+    void TearDown() override { runner->StopAllRoutines(); }
+
+    // Starts `script` on the runner, natively unless `allCoroutines`.
+    void Start(Script script) {
+        if (!allCoroutines && script.native) {
+            runner->StartRoutine(Routine::Native(natives.emplace_back(std::move(script), &log, &finished)));
+        } else {
+            runner->StartRoutine(CoroutineScript(std::move(script), &log));
+        }
+    }
+    // The journal of `scenario` run with native routines where it asks for them, and run with
+    // coroutines only.
+    template <class Scenario>
+    std::pair<std::vector<std::string>, std::vector<std::string>> Both(Scenario scenario, int frames = 8) {
+        std::pair<std::vector<std::string>, std::vector<std::string>> journals;
+        for (bool coroutines : {false, true}) {
+            log.clear();
+            allCoroutines = coroutines;
+            scenario();
+            engine.StepFrames(frames, kDt);
+            (coroutines ? journals.second : journals.first) = log;
+            runner->StopAllRoutines();
+        }
+        return journals;
+    }
+
+    std::deque<NativeScript> natives;
+    int finished = 0;
+    bool allCoroutines = false;
+};
+
+TEST_F(NativeRoutines, StepInTheFrameOrderTheyWouldHaveAsCoroutines) {
+    struct Case {
+        const char* name;
+        std::function<void(NativeRoutines&)> scenario;
+    };
+    const Case cases[] = {
+        {"interleaved with coroutines, some ending early",
+         [](NativeRoutines& t) {
+             t.Start({"A", 4});
+             t.Start({"B", 2});
+             t.Start({"c", 4, false});
+             t.Start({"D", 3});
+             t.Start({"E", 5});
+         }},
+        {"a native routine starting others in the middle of the ones started with it",
+         [](NativeRoutines& t) {
+             t.Start({"A"});
+             t.Start({"B", 4, true, 2, [&t] { t.Start({"X", 3}); }});
+             t.Start({"C", 4, true, 3, [&t] {
+                          t.Start({"Y", 2});
+                          t.Start({"z", 2, false});
+                      }});
+             t.Start({"D"});
+         }},
+        {"started from a coroutine between native ones",
+         [](NativeRoutines& t) {
+             t.Start({"A"});
+             t.Start({"b", 4, false, 2, [&t] { t.Start({"X", 2}); }});
+             t.Start({"C"});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [native, coroutines] = Both([&] { c.scenario(*this); });
+        EXPECT_EQ(native, coroutines);
+        EXPECT_FALSE(native.empty());
+    }
+}
+
+TEST_F(NativeRoutines, StoppingFromInsideAStepEndsTheRestOfTheFrameAndEveryRoutineOnce) {
+    const auto [native, coroutines] = Both([&] {
+        Start({"A"});
+        Start({"B", 4, true, 2, [&] { runner->StopAllRoutines(); }});
+        Start({"C"});
+    });
+    EXPECT_EQ(native, (std::vector<std::string>{"A", "B", "C", "A", "B"}));
+    EXPECT_EQ(native, coroutines);
+    EXPECT_EQ(finished, 3) << "each native routine finished once";
+}
+
+TEST_F(NativeRoutines, AreCountedOwnedAndFinishedWithTheirOwner) {
+    Start({"A", 100});
+    Start({"B", 100});
+    Start({"c", 100, false});
+    Start({"D", 100});
+    EXPECT_EQ(runner->RunningRoutineCount(), 4);
+    EXPECT_EQ(engine.Routines().RunningCount(), 4);
+    engine.StepFrames(2, kDt);
+    EXPECT_EQ(finished, 0);
+    runner->GetGameObject()->SetActive(false);
+    EXPECT_EQ(finished, 3);
+    EXPECT_EQ(runner->RunningRoutineCount(), 0);
+
+    // A native routine whose first step ends it finishes at once and is not counted.
+    runner->GetGameObject()->SetActive(true);
+    Start({"E", 1});
+    EXPECT_EQ(finished, 4);
+    EXPECT_EQ(runner->RunningRoutineCount(), 0);
+}
