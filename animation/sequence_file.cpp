@@ -247,8 +247,12 @@ std::unique_ptr<Anim> Anim::FromXml(const pugi::xml_node& element) {
                       ReadFloat(element, "duration", duration, failure) &&
                       ReadFloat(element, "repeatInterval", anim->m_repeatInterval, failure) &&
                       ReadInt(element, "repeat", anim->m_repeat, failure);
+    // Both finite can still end beyond the largest float, and an endless animation would write a file
+    // its reader refuses.
+    const bool ends = read && std::isfinite(delay + duration);
+    if (read && !ends) failure = "the animation ends beyond the largest time (delay + duration)";
     const pugi::xml_node curve = element.child("AnimationCurve");
-    if (!read || (curve && !ReadCurve(curve, anim->m_motion, failure))) {
+    if (!ends || (curve && !ReadCurve(curve, anim->m_motion, failure))) {
         ReportFailure("Failed to the load the animation : \n", failure);
         return nullptr;
     }

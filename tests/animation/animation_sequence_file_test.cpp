@@ -55,6 +55,11 @@ std::string AnimElement(const std::string& type, const std::string& from, const 
            extra + "</Anim>";
 }
 
+std::string Replaced(std::string text, const std::string& part, const std::string& by) {
+    text.replace(text.find(part), part.size(), by);
+    return text;
+}
+
 // What the file keeps of an animation.
 void ExpectSameContent(const Anim& got, const Anim& want) {
     EXPECT_EQ(got.AnimationType(), want.AnimationType());
@@ -289,6 +294,9 @@ TEST_F(SequenceFileTest, BadAnimElementsAreReportedAndTheRestLoads) {
         {"delay not a number", AnimElement("Scale", "0,0,0", "1,1,1", "", "soon"),
          "Failed to the load the animation : \n", false},
         {"infinite delay", AnimElement("Scale", "0,0,0", "1,1,1", "", "inf"),
+         "Failed to the load the animation : \n", false},
+        {"end beyond the largest time",
+         Replaced(AnimElement("Scale", "0,0,0", "1,1,1", "", "3E+38"), "<duration>1<", "<duration>3E+38<"),
          "Failed to the load the animation : \n", false},
         {"delay holds an element", AnimElement("Scale", "0,0,0", "1,1,1", "", "<x>1</x>"),
          "Failed to the load the animation : \n", false},

@@ -17,6 +17,10 @@
 
 #include "common/temp_folder.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace TestSupport {
 
 class CommaLocale {
@@ -43,6 +47,7 @@ public:
         if (!active_) why_ = "de_DE.UTF-8 has no comma decimal separator here";
     }
     ~CommaLocale() {
+        [[maybe_unused]] const LeaksIgnored ignored;
         std::locale::global(std::locale::classic());
         std::setlocale(LC_ALL, "C");
         if (usedLocPath_) ::unsetenv("LOCPATH");
@@ -54,7 +59,21 @@ public:
     [[nodiscard]] const std::string& Why() const noexcept { return why_; }
 
 private:
+    // glibc keeps a few bytes of its locale path list for good when LOCPATH is set; they are not ours
+    // to free, so the leak checker does not count what the locale calls allocate.
+    struct LeaksIgnored {
+#if defined(__SANITIZE_ADDRESS__)
+        LeaksIgnored() {
+            __lsan_disable();
+        }
+        ~LeaksIgnored() {
+            __lsan_enable();
+        }
+#endif
+    };
+
     static bool Enter() {
+        [[maybe_unused]] const LeaksIgnored ignored;
         try {
             std::locale::global(std::locale(kName));  // sets the C locale too
             return true;
