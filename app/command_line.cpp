@@ -72,23 +72,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             if (!ParseWhole(*v, n))
                 return fail("--seed needs a whole number from 0 to 18446744073709551615, not '" + *v + "'");
             line.seed = n;
-        } else if (a == "--runs") {
-            const std::string* v = value();
-            if (!v) return line;
-            int n = 0;
-            // A million arcade runs is two years of game time; more is a typing mistake.
-            if (!ParseWhole(*v, n) || n < 1 || n > 1000000)
-                return fail("--runs needs a whole number from 1 to 1000000, not '" + *v + "'");
-            line.runs = n;
         } else if (a == "--stats") {
             line.stats = true;
-        } else if (a == "--simulate" || a == "--jobs") {
+        } else if (a == "--simulate" || a == "--jobs" || a == "--runs") {
             const std::string* v = value();
             if (!v) return line;
             int n = 0;
             if (!ParseWhole(*v, n) || n < 1 || n > 100000)
                 return fail(a + " needs a whole number from 1 to 100000, not '" + *v + "'");
-            (a == "--simulate" ? line.simulate : line.jobs) = n;
+            (a == "--simulate" ? line.simulate : a == "--jobs" ? line.jobs : line.runs) = n;
         } else if (a == "--out") {
             const std::string* v = value();
             if (!v) return line;
@@ -113,19 +105,19 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             return fail("unknown argument '" + a + "'");
         }
     }
+    if (line.runs > 0 && !line.mode) {
+        line.error = "--runs needs --mode classic or --mode arcade";
+        return line;
+    }
     if (line.simulate > 0) {
         if (!line.mode) {
             line.error = "--simulate needs --mode classic or --mode arcade";
         } else if (!line.replay.empty() || !line.record.empty() || !line.screenshot.empty() ||
-                   !line.audioOut.empty() || line.seed || line.frames > 0 || line.runs > 1 || line.stats) {
+                   !line.audioOut.empty() || line.seed || line.frames > 0) {
             line.error =
                 "--simulate runs seeds 1 to N headless: --seed, --frames, --screenshot, --audio-out, "
-                "--record, --replay, --runs and --stats have no place beside it";
+                "--record and --replay have no place beside it";
         }
-        return line;
-    }
-    if (line.runs > 1 && (!line.mode || !line.replay.empty() || !line.record.empty())) {
-        line.error = "--runs needs --mode and cannot be recorded or replayed";
         return line;
     }
     // A replay plays what its record says: options that would change play have no place beside it.
@@ -167,14 +159,14 @@ const char* CommandLine::Usage() {
            "  --replay FILE      play a recorded run again, in a window or --headless, checking it\n"
            "                     stays the same (\"replay diverges at frame N\": exit code 1; a damaged\n"
            "                     or foreign record: exit code 2)\n"
+           "  --runs R           play R runs back to back (play again after each end; needs --mode;\n"
+           "                     no time limit unless --seconds)\n"
+           "  --stats            on stderr: start-up time to the first frame, resident memory after\n"
+           "                     10 s of play and the peak of the first and last game hour\n"
            "  --simulate N       run seeds 1..N headless with --autoplay (needs --mode; --seconds\n"
            "                     limits each run) and write runs.csv and difficulty.csv\n"
            "  --jobs J           worker processes of --simulate (default: one per core)\n"
            "  --out DIR          the folder --simulate writes to (default: simulation)\n"
-           "  --runs R           play R runs back to back, pressing \"play again\" after each end\n"
-           "  --stats            also print the time from start to the first frame and the resident\n"
-           "                     memory after 10 s of play (headless, every frame is then drawn\n"
-           "                     off screen, as a window draws it)\n"
            "  --help             this text\n";
 }
 

@@ -2,9 +2,9 @@
 // The command line of the `tavrel` program:
 //
 //   tavrel [--headless] [--mode classic|arcade] [--seconds S] [--seed N] [--autoplay]
-//          [--frames N] [--screenshot FILE] [--audio-out FILE] [--record FILE] [--help]
+//          [--frames N] [--screenshot FILE] [--audio-out FILE] [--record FILE] [--runs R] [--stats]
+//          [--help]
 //   tavrel --replay FILE [--headless] [--screenshot FILE] [--audio-out FILE]
-//   tavrel --headless --mode classic|arcade [--autoplay] --runs R [--stats]
 //   tavrel --simulate N --mode classic|arcade [--seconds S] [--jobs J] [--out DIR]
 //
 // Parse never exits and never prints: it answers what it understood, or `error` with a one-line
@@ -30,9 +30,9 @@ struct CommandLine {
     std::string audioOut;
     std::string record;  // write the run there (run_record.h)
     std::string replay;  // play the run recorded there; mode, seed and limits come from the record
-    int runs = 1;        // runs played back to back, "play again" pressed after each end
-    bool stats = false;  // print start-up time and resident memory (run_stats.h)
     int simulate = 0;    // run this many headless autoplay runs (simulation.h)
+    int runs = 0;        // play this many runs back to back, play again after each end (0: one)
+    bool stats = false;  // start-up time and resident memory on stderr
     int jobs = 0;        // worker processes of a simulation (0: one per core)
     std::string out = "simulation";  // the simulation's output folder
     bool help = false;

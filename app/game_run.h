@@ -14,7 +14,6 @@
 // ORVANE_PERSISTENT_DIR names one), so the same arguments give the same summary on every run.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +29,9 @@ namespace App {
 class GameRun {
 public:
     explicit GameRun(CommandLine line);
+
+    // When the process started, for the start-up time of --stats (main() sets it first thing).
+    static void SetProcessStart(double steadySeconds) noexcept;
 
     // Answers the exit code: 0; 1 when a file could not be written or a replay diverged; 2 when the
     // record to replay cannot be read (the reason is on stderr).
@@ -49,16 +51,6 @@ public:
 
     // Checksum of the game's state: score, lives, clock, and every flying item's position and state.
     [[nodiscard]] static std::uint64_t StateChecksum();
-
-    // Called after every frame, before the run decides whether to stop (--stats and the
-    // long runs sample the machine there). Set it before Execute.
-    void SetFrameObserver(std::function<void(const GameRun&)> observer) { observer_ = std::move(observer); }
-    [[nodiscard]] std::uint64_t Frames() const noexcept { return frames_; }
-    [[nodiscard]] double GameSeconds() const noexcept { return gameSeconds_; }
-    // The final score once Execute has returned.
-    [[nodiscard]] int Score() const noexcept { return score_; }
-    // Runs that reached their end panel (with --runs R, "play again" is pressed until R have).
-    [[nodiscard]] int RunsEnded() const noexcept { return runsEnded_; }
 
     // Game seconds per second of the machine's time, for stderr only (it depends on the machine).
     [[nodiscard]] double SimulationSpeed() const noexcept { return speed_; }
@@ -80,19 +72,23 @@ private:
     // application's pauses), else `seconds`.
     [[nodiscard]] float NextFrameSeconds(Host::Engine& engine, float seconds);
     void RecordFrame();
-    // With --runs: presses the end panel's "play again" button; false when there is none.
-    [[nodiscard]] bool PlayAgain();
     [[nodiscard]] int WriteRecord() const;
 
+    void SampleMemory();
+    void PrintStats() const;
+
     CommandLine line_;
+    int runsPlayed_ = 0;
+    // --stats: resident memory (kB) after 10 s of play, and its peak in each game hour so far.
+    double firstFrameMs_ = -1;
+    long memoryAfter10s_ = 0;
+    std::vector<long> hourPeaks_;
     std::uint64_t seed_ = 1;
     std::uint64_t frames_ = 0;
     double gameSeconds_ = 0;
     double speed_ = 0;
     std::uint64_t endFrame_ = 0;  // the frame the end panel opened on (0: not yet)
-    int runsEnded_ = 0;
-    std::function<void(const GameRun&)> observer_;
-    RunRecord record_;  // being written (--record) or played (--replay)
+    RunRecord record_;            // being written (--record) or played (--replay)
     bool recording_ = false;
     bool replaying_ = false;
     bool replayPaused_ = false;

@@ -5,16 +5,18 @@
 //   tavrel --headless --mode classic --autoplay --seconds 600 --seed 7
 //   tavrel --replay run.rec --headless
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/game_run.h"
-#include "app/run_stats.h"
 #include "app/simulation.h"
 
 int main(int argc, char** argv) {
+    App::GameRun::SetProcessStart(
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
     const App::CommandLine line = App::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
     if (line.help) {
         std::fputs(App::CommandLine::Usage(), stdout);
@@ -26,15 +28,9 @@ int main(int argc, char** argv) {
     }
     if (line.simulate > 0) return App::RunSimulation(line);
     App::GameRun run(line);
-    App::RunStats stats;
-    if (line.stats || line.runs > 1)
-        run.SetFrameObserver([&](const App::GameRun& r) { stats.Frame(r.Frames(), r.GameSeconds()); });
     const int code = run.Execute();
     if (!run.Ran()) return code;  // the reason is on stderr already
     std::fputs(run.Summary().c_str(), stdout);
-    if (line.stats) std::fputs(stats.StartupReport().c_str(), stdout);
-    // The hour peaks of a long run (--runs) on stderr with the speed: they depend on the machine.
-    std::fputs(stats.HoursReport().c_str(), stderr);
     std::fflush(stdout);
     // On stderr: it depends on the machine, and stdout stays the same from run to run.
     std::fprintf(stderr, "simulation speed: %.0f x real time\n", run.SimulationSpeed());

@@ -10,15 +10,41 @@
 #include <vector>
 
 #include "app/run_record.h"
-#include "app/tavrel_program.h"
 #include "common/temp_folder.h"
 #include "host/platform/file_io.h"
 #include "host/render/texture.h"
 
 namespace {
 
-using TestSupport::Result;
-using TestSupport::RunTavrel;
+struct Result {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the program with `arguments` (already quoted for the shell) and `environment` (NAME=value
+// settings), never on a display.
+Result RunTavrel(const std::string& arguments, const std::string& environment = "") {
+    TestSupport::TempFolder folder;
+    const std::string errFile = folder.File("stderr.txt");
+    const std::string command =
+        std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u ORVANE_PERSISTENT_DIR -u ORVANE_TEST ") +
+        environment + " " + TAVREL_PROGRAM + " " + arguments + " 2>" + errFile;
+    Result r;
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return r;
+    std::array<char, 4096> buffer{};
+    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+        r.out.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (std::FILE* err = std::fopen(errFile.c_str(), "r")) {
+        for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), err)) > 0;)
+            r.err.append(buffer.data(), n);
+        std::fclose(err);
+    }
+    return r;
+}
 
 TEST(TavrelProgram, BadArgumentsGiveAReasonTheUsageAndExitCode2) {
     for (const char* arguments :
@@ -260,6 +286,24 @@ TEST(TavrelProgram, SimulateWritesOneRowPerSeedAsSingleRunsWouldPlay) {
         << single.out;
     EXPECT_EQ(std::count(difficulty.begin(), difficulty.end(), '\n'), 1 + 5 * 8) << difficulty;
     EXPECT_FALSE(folder.Exists("sim/.runs-0.csv"));
+}
+
+}  // namespace
+
+namespace {
+
+// Play again after each end, in one process: the runs follow each other and --stats reports the
+// start-up and the memory on stderr only.
+TEST(TavrelProgram, RunsPlayBackToBackAndStatsGoToStderr) {
+    const Result r = RunTavrel("--headless --mode arcade --autoplay --runs 2 --seed 3 --stats");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("runs played: 2\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("stopped by: run end\n"), std::string::npos) << r.out;
+    // Two arcade runs: two countdowns, two minutes of clock, two end panels.
+    EXPECT_GT(SummaryValue(r.out, "frames"), 2 * 63 * 60) << r.out;
+    EXPECT_NE(r.err.find("start-up to first frame: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("resident memory after 10 s of play: "), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("memory"), std::string::npos);
 }
 
 }  // namespace
