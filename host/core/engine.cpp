@@ -230,6 +230,14 @@ void Engine::HookList::Remove(Component* c, int slot) {
     items[static_cast<size_t>(i)] = nullptr;
     c->listIndex_[slot] = -1;
     ++holes;
+    if (iterating) return;
+    // Outside a walk, holes at the end go at once: enabling and disabling objects between frames
+    // (pooling) then neither grows the list nor leaves it for the end-of-frame compaction. Disabling
+    // runs over components in reverse, so a pooled object's entries come off the end one by one.
+    while (!items.empty() && !items.back()) {
+        items.pop_back();
+        --holes;
+    }
 }
 
 void Engine::HookList::Compact(int slot) {
@@ -249,6 +257,12 @@ void Engine::RunHook(HookList& list, int slot, uint8_t flag) {
     // Walk what was registered when the step began; components enabled during it wait for the next
     // frame, disabled ones leave a hole that is skipped (and compacted after the frame).
     const size_t count = list.items.size();
+    struct Walk {
+        HookList& list;
+        bool was;
+        explicit Walk(HookList& l) : list(l), was(l.iterating) { list.iterating = true; }
+        ~Walk() { list.iterating = was; }
+    } walk(list);
     for (size_t i = 0; i < count; ++i) {
         Component* c = list.items[i];
         if (!c) continue;

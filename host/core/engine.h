@@ -133,6 +133,7 @@ private:
         void Compact(int slot);
         std::vector<Component*> items;
         int holes = 0;
+        bool iterating = false;  // RunHook walks items by index: nothing may shrink it meanwhile
     };
     enum Slot { kUpdate = 0, kLateUpdate = 1, kFixedUpdate = 2, kGui = 3 };
 

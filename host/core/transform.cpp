@@ -36,6 +36,7 @@ const Matrix4x4& Transform::LocalToWorldMatrix() const {
         Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
         world_ = parent_ ? parent_->LocalToWorldMatrix() * local : local;
         dirty_ = false;
+        inverseValid_ = false;
     }
     return world_;
 }
@@ -90,9 +91,16 @@ Vector3 Transform::LossyScale() const {
     return s;
 }
 
-Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
-    return LocalToWorldMatrix().Inverse().MultiplyPoint3x4(p);
+const Matrix4x4& Transform::WorldInverse() const {
+    const Matrix4x4& world = LocalToWorldMatrix();
+    if (!inverseValid_) {
+        worldInverse_ = world.Inverse();
+        inverseValid_ = true;
+    }
+    return worldInverse_;
 }
+
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const { return WorldInverse().MultiplyPoint3x4(p); }
 
 void Transform::Rotate(const Vector3& eulers, Space relativeTo) {
     Quaternion delta = Quaternion::Euler(eulers);

@@ -48,7 +48,7 @@ public:
     [[nodiscard]] Vector3 Right() const { return Rotation() * Vector3::Right(); }
 
     [[nodiscard]] const Matrix4x4& LocalToWorldMatrix() const;
-    [[nodiscard]] Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+    [[nodiscard]] Matrix4x4 WorldToLocalMatrix() const { return WorldInverse(); }
     [[nodiscard]] Vector3 TransformPoint(const Vector3& p) const { return LocalToWorldMatrix().MultiplyPoint3x4(p); }
     [[nodiscard]] Vector3 InverseTransformPoint(const Vector3& p) const;
     [[nodiscard]] Vector3 TransformDirection(const Vector3& d) const { return Rotation() * d; }
@@ -94,6 +94,7 @@ private:
     friend class Engine;
 
     void MarkDirty() const noexcept;
+    [[nodiscard]] const Matrix4x4& WorldInverse() const;
     void MarkDirtyForced() const noexcept;  // this one and everything below, even if already dirty
     void LinkParent(Transform* parent);  // hierarchy only, no placement change
 
@@ -103,7 +104,11 @@ private:
     Transform* parent_ = nullptr;           // owned by the engine, valid while linked
     std::vector<Transform*> children_;     // unlinked by each child's destructor
     mutable Matrix4x4 world_ = Matrix4x4::Identity();
+    // The inverse of world_, made on first use after world_ changed: world-space setters on children
+    // (pooled instances placed under a container) would otherwise invert the same matrix every call.
+    mutable Matrix4x4 worldInverse_ = Matrix4x4::Identity();
     mutable bool dirty_ = true;
+    mutable bool inverseValid_ = false;
     static inline std::uint64_t changeCount_ = 0;
 };
 

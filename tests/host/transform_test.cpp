@@ -55,6 +55,46 @@ TEST_F(TransformTest, ParentingKeepsWorldPlacementOrLocalPlacementAsAsked) {
     ExpectNear(keepWorld->LocalPosition(), {1, 1, 0});
 }
 
+// World-space setters on a child go through the parent's inverse placement, which is kept between
+// calls: every change above the child (its parent or a grandparent) must show in the next one.
+TEST_F(TransformTest, WorldSettersFollowEveryChangeAbove) {
+    auto* grand = Make("grand");
+    auto* parent = Make("parent");
+    auto* child = Make("child");
+    parent->SetParent(grand, false);
+    child->SetParent(parent, false);
+    child->SetPosition({1, 2, 0});
+    ExpectNear(child->LocalPosition(), {1, 2, 0});
+    struct Case {
+        const char* what;
+        void (*change)(Host::Transform* grand, Host::Transform* parent);
+    };
+    const Case cases[] = {
+        {"parent moved",
+         [](Host::Transform*, Host::Transform* p) {
+             p->SetLocalPosition({3, 0, 0});
+         }},
+        {"grandparent moved",
+         [](Host::Transform* g, Host::Transform*) {
+             g->SetLocalPosition({0, 5, 0});
+         }},
+        {"parent scaled",
+         [](Host::Transform*, Host::Transform* p) {
+             p->SetLocalScale({2, 2, 2});
+         }},
+        {"grandparent turned",
+         [](Host::Transform* g, Host::Transform*) { g->SetLocalRotation(Quaternion::Euler(0, 0, 90)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change(grand, parent);
+        child->SetPosition({1, 2, 0});
+        ExpectNear(child->Position(), {1, 2, 0});
+        ExpectNear(parent->InverseTransformPoint({1, 2, 0}), child->LocalPosition());
+        ExpectNear(parent->WorldToLocalMatrix().MultiplyPoint3x4({1, 2, 0}), child->LocalPosition());
+    }
+}
+
 TEST_F(TransformTest, CyclesAreRefused) {
     auto* a = Make("a");
     auto* b = Make("b");
