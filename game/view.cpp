@@ -132,6 +132,9 @@ void View::Start() {
     }
     if (!bestScoreAnim && bestScoreLabel) {
         bestScoreAnim = DOScale(bestScoreLabel->GetTransform(), {1, 1, 1}, {1.5f, 1.5f, 1.5f}, 0.3f);
+        // Kept for every later pulse, so it must never go back to its pool: a pooled tween that
+        // finished is handed to the next caller, and restarting it would drive somebody else's tween.
+        bestScoreAnim->SetCached();
         bestScoreAnim->SetRepeat(1, LoopTypes::Reverse);
         bestScoreAnim->Start();
     }

@@ -14,6 +14,13 @@ void PoolManager::Awake() {
     Orvane::onSceneChanged.Add(&PoolManager::ClearAllPools);
 }
 
+PoolManager* PoolManager::Self() {
+    if (PoolManager* self = sSelf.Get()) return self;
+    PoolManager* self = Instance();
+    sSelf = self;
+    return self;
+}
+
 std::string PoolManager::TagOf(const std::string& name) {
     if (!name.empty() && name.back() == ']') {
         size_t underscore = name.rfind('_');
@@ -63,7 +70,7 @@ Host::GameObject* PoolManager::Pop(Host::GameObject* prefab, const InitAction& o
         Utils::Debugger::LogError("A null template cannot be taken from the pool manager.");
         return nullptr;
     }
-    return Instance()->PoolFor(prefab)->Pop(onInit);
+    return Self()->PoolFor(prefab)->Pop(onInit);
 }
 
 Host::GameObject* PoolManager::Pop(Host::GameObject* prefab, const Host::Vector3& position,
@@ -73,7 +80,7 @@ Host::GameObject* PoolManager::Pop(Host::GameObject* prefab, const Host::Vector3
         return nullptr;
     }
     // Placed before activation, without going through an init callback (this is the hot path).
-    Host::GameObject* go = Instance()->PoolFor(prefab)->Take();
+    Host::GameObject* go = Self()->PoolFor(prefab)->Take();
     if (!go) return nullptr;
     Place(go, position, rotation, space);
     go->SetActive(true);
@@ -105,10 +112,15 @@ Host::GameObject* PoolManager::Pop(const std::string& tag) {
 
 void PoolManager::Push(Host::GameObject* target) {
     if (!target) return;
-    Instance()->Push(TagOf(target->Name()), target);
+    Self()->Push(TagOf(target->Name()), target);
 }
 
 void PoolManager::Push(const std::string& tag, Host::GameObject* target) {
+    // The pool used last (pools are never removed, so it is still registered under its name).
+    if (currentPool && currentPool->Name() == tag) {
+        currentPool->Push(target);
+        return;
+    }
     auto it = poolers.find(tag);
     if (it == poolers.end()) {
         // An object from outside any pool becomes the template of a new one.

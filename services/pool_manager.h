@@ -59,12 +59,16 @@ protected:
     void Awake() override;
 
 private:
+    // The instance, found or created, remembered so that the per-object Pop and Push skip the
+    // singleton's lock (a destroyed manager reads null and is looked up again).
+    [[nodiscard]] static PoolManager* Self();
     void CreatePool(const std::string& tag, std::unique_ptr<ObjectPooler> pool);
     void Push(const std::string& tag, Host::GameObject* target);
     ObjectPooler* PoolFor(Host::GameObject* prefab);
     static void Place(Host::GameObject* go, const Host::Vector3& position, const Host::Quaternion& rotation,
                       Host::Space space);
 
+    static inline Host::Ref<PoolManager> sSelf;
     std::map<std::string, std::unique_ptr<ObjectPooler>> poolers;
     ObjectPooler* currentPool = nullptr;
 };

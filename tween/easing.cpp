@@ -213,16 +213,18 @@ constexpr std::array<std::array<ShapedCurve, 4>, 10> kKinds = {
     Variants<&Easing::Back>(), Variants<&Easing::Bounce>()};
 
 // Equation for one kind known at compile time, with the same arithmetic step for step.
-constexpr std::array<EaseCurve, 10> kFamilies = {&Easing::Quad, &Easing::Cubic, &Easing::Quart, &Easing::Quint,
-                                                 &Easing::Sine, &Easing::Expo,  &Easing::Circ,  &Easing::Elastic,
-                                                 &Easing::Back, &Easing::Bounce};
+constexpr std::array<EaseCurve, 10> kFamilies = {
+    &Easing::Quad, &Easing::Cubic, &Easing::Quart,   &Easing::Quint, &Easing::Sine,
+    &Easing::Expo, &Easing::Circ,  &Easing::Elastic, &Easing::Back,  &Easing::Bounce};
 
 template <int Kind>
 float EquationOf(float from, float to, float time) noexcept {
     if (!(time > 0.0f)) return from;
     if (time >= 1.0f) return to;
-    if constexpr (Kind < 2) return InWith(Fixed<&Easing::Linear>{}, time, from, to - from, 1.0f);
-    else return Shaped<kFamilies[(Kind - 2) / 4], (Kind - 2) % 4>(time, from, to - from);
+    if constexpr (Kind < 2)
+        return InWith(Fixed<&Easing::Linear>{}, time, from, to - from, 1.0f);
+    else
+        return Shaped<kFamilies[(Kind - 2) / 4], (Kind - 2) % 4>(time, from, to - from);
 }
 
 template <std::size_t... Kinds>

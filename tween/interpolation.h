@@ -140,7 +140,7 @@ private:
         Interpolation* tween = nullptr;
         Easing::ScalarEase ease = nullptr;  // picked for easeType; picked again when the ease changes
         float timer = 0.0f;
-        std::int32_t loops = -1;  // -1 until the start delay is over
+        std::int32_t loops = -1;   // -1 until the start delay is over
         std::uint32_t run = 0;     // the tween's run number at Start: a stale one ends the driver
         std::uint32_t resets = 0;  // its pool resets at Start: a changed one means a new owner
         EaseTypes easeType = EaseTypes::Linear;

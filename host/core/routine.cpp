@@ -10,8 +10,8 @@
 #include <array>
 #include <exception>
 #include <new>
-#include <utility>
 #include <unordered_map>
+#include <utility>
 
 #include "host/core/component.h"
 #include "host/core/log.h"
@@ -159,6 +159,15 @@ struct RoutineScheduler::Run {
         double wakeAt;
         uint64_t queuedFrame;
         detail::WaitKind kind;
+
+        // Under the wait `next`, begun now (native routines wait for frames and for seconds only).
+        void Wait(NativeRoutine::Next next, const Clock& clock) noexcept {
+            queuedFrame = clock.frame;
+            kind = next.kind;
+            if (kind == detail::WaitKind::RealSeconds) wakeAt = clock.realTime + next.seconds;
+            else if (kind == detail::WaitKind::GameSeconds) wakeAt = clock.gameTime + next.seconds;
+            else kind = detail::WaitKind::NextFrame;
+        }
     };
     std::vector<Member> members;
 };
@@ -290,10 +299,8 @@ void RoutineScheduler::StartNative(NativeRoutine& routine, Behaviour* owner) {
         routine.Finished();
         return;
     }
-    Run::Member member{&routine, 0.0, clock_.frame, next.kind};
-    if (next.kind == detail::WaitKind::RealSeconds) member.wakeAt = clock_.realTime + next.seconds;
-    else if (next.kind == detail::WaitKind::GameSeconds) member.wakeAt = clock_.gameTime + next.seconds;
-    else member.kind = detail::WaitKind::NextFrame;
+    Run::Member member{&routine, 0.0, 0, detail::WaitKind::NextFrame};
+    member.Wait(next, clock_);
     ++running_;
     // Joins the run queued last when that is where a record of its own would go: the run is the last
     // entry of the frame queue, of the same owner, and nothing was queued during this first step.
@@ -347,14 +354,11 @@ void RoutineScheduler::StepRun(uint32_t index) {
             --running_;
             member.routine->Finished();
         } else {
-            member.queuedFrame = frame;
-            if (next.kind != detail::WaitKind::NextFrame) [[unlikely]] {
-                member.kind = next.kind;
-                if (next.kind == detail::WaitKind::RealSeconds) member.wakeAt = clock_.realTime + next.seconds;
-                else if (next.kind == detail::WaitKind::GameSeconds) member.wakeAt = clock_.gameTime + next.seconds;
-                else member.kind = detail::WaitKind::NextFrame;
-            } else {
+            if (next.kind == detail::WaitKind::NextFrame) [[likely]] {
+                member.queuedFrame = frame;
                 member.kind = detail::WaitKind::NextFrame;
+            } else {
+                member.Wait(next, clock_);
             }
             if (kept != i) members[kept] = member;
             ++kept;

@@ -67,8 +67,12 @@ public:
     [[nodiscard]] static constexpr Next End() noexcept { return {detail::WaitKind::None, 0.0f}; }
     [[nodiscard]] static constexpr Next NextFrame() noexcept { return {detail::WaitKind::NextFrame, 0.0f}; }
     // Real (unscaled) and game (scaled) seconds, as WaitForSecondsRealtime and WaitForSeconds.
-    [[nodiscard]] static constexpr Next RealSeconds(float s) noexcept { return {detail::WaitKind::RealSeconds, s}; }
-    [[nodiscard]] static constexpr Next GameSeconds(float s) noexcept { return {detail::WaitKind::GameSeconds, s}; }
+    [[nodiscard]] static constexpr Next RealSeconds(float s) noexcept {
+        return {detail::WaitKind::RealSeconds, s};
+    }
+    [[nodiscard]] static constexpr Next GameSeconds(float s) noexcept {
+        return {detail::WaitKind::GameSeconds, s};
+    }
 
     virtual Next Step() = 0;
     virtual void Finished() noexcept = 0;
@@ -278,7 +282,7 @@ private:
     uint32_t NewRecord(void* routine, bool native, Behaviour* owner, uint32_t parent);
     void Step(uint32_t index);            // resume once, then file the routine under its new wait
     void StartNative(NativeRoutine& routine, Behaviour* owner);
-    void StepRun(uint32_t index);         // Step of a run of native routines
+    void StepRun(uint32_t index);  // Step of a run of native routines
     [[nodiscard]] bool MemberDue(uint64_t queuedFrame, detail::WaitKind kind, double wakeAt) const noexcept;
     Run* NewRun();
     uint32_t NewRunRecord(Run* run, Behaviour* owner);

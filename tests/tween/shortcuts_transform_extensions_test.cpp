@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "host/core/log.h"
-#include "host/math/random.h"
 #include "tween/shortcut_test_scene.h"
 #include "tween/shortcuts/transform_extensions.h"
 
