@@ -158,6 +158,7 @@ private:
     void ComponentAttached(Component* c);
     void DestroyNow(Object* object);
     void DestroyObjectNow(GameObject* go);
+    void CompactObjects();
     void DestroyComponentNow(Component* c);
     void QueueDestroy(Object* object, float delay);
     bool IsExecuting(const GameObject* go) const;
