@@ -21,7 +21,7 @@
 namespace Host {
 class DrawList;
 class Texture;
-}  // namespace Host
+}
 
 namespace Host::detail {
 
@@ -39,7 +39,7 @@ struct SdlCanvas {
         int width = 0;
         int height = 0;
         std::uint64_t lastUsed = 0;
-        // Every pixel has alpha 255: drawn untinted-alpha it replaces what is under it, so it is
+        // Every pixel has alpha 255: drawn at full alpha it replaces what is under it, so it is
         // copied without blending (SDL's blend loops cost several times a plain copy).
         bool opaque = false;
     };

@@ -7,11 +7,11 @@
 //   [SECTION] Frame upkeep      clear, read back, cache eviction
 //   [SECTION] Software target   an off-screen surface with SDL's software renderer
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+
+#include <SDL_ttf.h>
 
 #include "host/core/log.h"
 #include "host/render/draw_list.h"
@@ -34,9 +34,7 @@ constexpr std::uint64_t kEvictAfterFrames = 120;
 
 struct Mapper {
     float originX, originY, height;
-    [[nodiscard]] SDL_FPoint Point(Vector2 p) const noexcept {
-        return {p.x - originX, height - (p.y - originY)};
-    }
+    [[nodiscard]] SDL_FPoint Point(Vector2 p) const noexcept { return {p.x - originX, height - (p.y - originY)}; }
     // Pixel rows and columns whose centres lie inside [x0, x1) x [y0, y1) (y up).
     [[nodiscard]] SDL_Rect Cover(float x0, float y0, float x1, float y1) const noexcept {
         const int left = static_cast<int>(std::lround(x0 - originX));
@@ -67,6 +65,7 @@ void Prepare(const SdlCanvas::CachedTexture& texture, Color tint, Uint8 drawAlph
     const bool copy = texture.opaque && drawAlpha == SDL_ALPHA_OPAQUE && ToSdl(tint).a == SDL_ALPHA_OPAQUE;
     SDL_SetTextureBlendMode(texture.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
+
 
 // ---------------------------------------------------------------------------------------------
 // [SECTION] Commands
@@ -104,6 +103,8 @@ bool Reaches(const SdlCanvas& canvas, const Extent& e) noexcept {
 void DrawQuad(SdlCanvas& canvas, const DrawCommand& c, const Mapper& m) {
     const SdlCanvas::CachedTexture* cached = c.texture ? DeviceTexture(canvas, *c.texture) : nullptr;
     if (c.texture && !cached) return;
+    // Every draw here blends, and at alpha 0 the blend leaves each pixel as it was (fading particles).
+    if (ToSdl(c.color).a == 0) return;
     SDL_Texture* texture = cached ? cached->texture : nullptr;
     if (c.axisAligned) {
         // The fast path: a blit (or fill) of the pixels whose centres lie inside the rectangle.
@@ -120,8 +121,7 @@ void DrawQuad(SdlCanvas& canvas, const DrawCommand& c, const Mapper& m) {
         const float u0 = std::min(c.uv.x, c.uv.x + c.uv.width), u1 = std::max(c.uv.x, c.uv.x + c.uv.width);
         const float v0 = std::min(c.uv.y, c.uv.y + c.uv.height), v1 = std::max(c.uv.y, c.uv.y + c.uv.height);
         const int sx0 = static_cast<int>(std::lround(u0 * tw)), sx1 = static_cast<int>(std::lround(u1 * tw));
-        const int sy0 = static_cast<int>(std::lround((1.0f - v1) * th)),
-                  sy1 = static_cast<int>(std::lround((1.0f - v0) * th));
+        const int sy0 = static_cast<int>(std::lround((1.0f - v1) * th)), sy1 = static_cast<int>(std::lround((1.0f - v0) * th));
         const SDL_Rect src{sx0, sy0, std::max(sx1 - sx0, 1), std::max(sy1 - sy0, 1)};
         int flip = SDL_FLIP_NONE;
         if (c.uv.width < 0) flip |= SDL_FLIP_HORIZONTAL;
@@ -130,8 +130,7 @@ void DrawQuad(SdlCanvas& canvas, const DrawCommand& c, const Mapper& m) {
         if (flip == SDL_FLIP_NONE)
             SDL_RenderCopy(canvas.renderer, texture, &src, &dst);
         else
-            SDL_RenderCopyEx(canvas.renderer, texture, &src, &dst, 0.0, nullptr,
-                             static_cast<SDL_RendererFlip>(flip));
+            SDL_RenderCopyEx(canvas.renderer, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
     const SDL_Color col = ToSdl(c.color);
@@ -234,9 +233,7 @@ void DrawLine(SdlCanvas& canvas, const DrawCommand& c, const Mapper& m) {
     const float half = std::max(c.width, 1.0f) * 0.5f;
     const Vector2 n{-d.y * half, d.x * half};
     const SDL_Color col = ToSdl(c.color);
-    SDL_Vertex v[4] = {{m.Point(a + n), col, {0, 0}},
-                       {m.Point(b + n), col, {0, 0}},
-                       {m.Point(b - n), col, {0, 0}},
+    SDL_Vertex v[4] = {{m.Point(a + n), col, {0, 0}}, {m.Point(b + n), col, {0, 0}}, {m.Point(b - n), col, {0, 0}},
                        {m.Point(a - n), col, {0, 0}}};
     Extent extent;
     for (const SDL_Vertex& corner : v) extent.Add(corner.position);
@@ -246,8 +243,7 @@ void DrawLine(SdlCanvas& canvas, const DrawCommand& c, const Mapper& m) {
 }
 
 // The device texture of one line of text in white (tinted at draw time, so colours share it).
-const SdlCanvas::CachedText* TextLine(SdlCanvas& canvas, const Font& font, int size,
-                                      const std::string& line) {
+const SdlCanvas::CachedText* TextLine(SdlCanvas& canvas, const Font& font, int size, const std::string& line) {
     std::string& key = canvas.keyScratch;
     key.clear();
     const std::uint64_t id = font.Id();
@@ -274,8 +270,7 @@ const SdlCanvas::CachedText* TextLine(SdlCanvas& canvas, const Font& font, int s
 void DrawText(SdlCanvas& canvas, const DrawList& list, const DrawCommand& c, const Mapper& m) {
     const Font& font = *c.font;
     const int size = std::clamp(c.fontSize, Font::kMinSize, Font::kMaxSize);
-    const std::vector<std::string> lines =
-        font.SplitLines(list.TextOf(c), size, c.wrap ? c.rect.width : 0.0f);
+    const std::vector<std::string> lines = font.SplitLines(list.TextOf(c), size, c.wrap ? c.rect.width : 0.0f);
     const float lineHeight = font.LineHeight(size);
     const float block = lineHeight * static_cast<float>(lines.size());
     float top = c.rect.YMax();
@@ -292,8 +287,8 @@ void DrawText(SdlCanvas& canvas, const DrawList& list, const DrawCommand& c, con
         if (horizontal == 2) x = c.rect.XMax() - w;
         const float lineTop = top - lineHeight * static_cast<float>(i);
         const SDL_FPoint p = m.Point({x, lineTop});
-        const SDL_Rect dst{static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)),
-                           text->width, text->height};
+        const SDL_Rect dst{static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)), text->width,
+                           text->height};
         SetMods(text->texture, c.color);
         SDL_RenderCopy(canvas.renderer, text->texture, nullptr, &dst);
     }
@@ -308,10 +303,8 @@ void SetClip(SdlCanvas& canvas) {
 
 void PushClip(SdlCanvas& canvas, const DrawCommand& c, const Mapper& m) {
     const Rect& r = c.rect;
-    const int x0 = static_cast<int>(std::floor(r.XMin() - m.originX)),
-              x1 = static_cast<int>(std::ceil(r.XMax() - m.originX));
-    const int y0 = static_cast<int>(std::floor(r.YMin() - m.originY)),
-              y1 = static_cast<int>(std::ceil(r.YMax() - m.originY));
+    const int x0 = static_cast<int>(std::floor(r.XMin() - m.originX)), x1 = static_cast<int>(std::ceil(r.XMax() - m.originX));
+    const int y0 = static_cast<int>(std::floor(r.YMin() - m.originY)), y1 = static_cast<int>(std::ceil(r.YMax() - m.originY));
     const int h = static_cast<int>(m.height);
     SDL_Rect clip{x0, h - y1, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
     if (!canvas.clips.empty()) {
@@ -338,8 +331,8 @@ const SdlCanvas::CachedTexture* DeviceTexture(SdlCanvas& canvas, const Texture& 
         entry.texture = nullptr;
     }
     if (!entry.texture) {
-        entry.texture = SDL_CreateTexture(canvas.renderer, kDeviceFormat, SDL_TEXTUREACCESS_STATIC,
-                                          texture.Width(), texture.Height());
+        entry.texture = SDL_CreateTexture(canvas.renderer, kDeviceFormat, SDL_TEXTUREACCESS_STATIC, texture.Width(),
+                                          texture.Height());
         if (!entry.texture) {
             Log::Error(std::string("Renderer: cannot make a device texture: ") + SDL_GetError());
             canvas.textures.erase(texture.Id());
@@ -348,10 +341,9 @@ const SdlCanvas::CachedTexture* DeviceTexture(SdlCanvas& canvas, const Texture& 
         entry.width = texture.Width();
         entry.height = texture.Height();
     }
-    SDL_SetTextureScaleMode(
-        entry.texture, texture.Filter() == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    std::vector<Uint32> converted(static_cast<std::size_t>(texture.Width()) *
-                                  static_cast<std::size_t>(texture.Height()));
+    SDL_SetTextureScaleMode(entry.texture,
+                            texture.Filter() == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    std::vector<Uint32> converted(static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height()));
     SDL_ConvertPixels(texture.Width(), texture.Height(), SDL_PIXELFORMAT_RGBA32, texture.Pixels().data(),
                       texture.Width() * 4, kDeviceFormat, converted.data(), texture.Width() * 4);
     SDL_UpdateTexture(entry.texture, nullptr, converted.data(), texture.Width() * 4);
@@ -368,21 +360,13 @@ void DrawCommands(SdlCanvas& canvas, const DrawList& list, Vector2 origin) {
     const std::size_t clipBase = canvas.clips.size();
     for (const DrawCommand& c : list.Commands()) {
         switch (c.kind) {
-            case DrawKind::Quad:
-                DrawQuad(canvas, c, m);
-                break;
-            case DrawKind::Geometry:
-                DrawGeometry(canvas, list, c, m);
-                break;
-            case DrawKind::Line:
-                DrawLine(canvas, c, m);
-                break;
+            case DrawKind::Quad: DrawQuad(canvas, c, m); break;
+            case DrawKind::Geometry: DrawGeometry(canvas, list, c, m); break;
+            case DrawKind::Line: DrawLine(canvas, c, m); break;
             case DrawKind::Text:
                 if (c.font) DrawText(canvas, list, c, m);
                 break;
-            case DrawKind::PushClip:
-                PushClip(canvas, c, m);
-                break;
+            case DrawKind::PushClip: PushClip(canvas, c, m); break;
             case DrawKind::PopClip:
                 if (canvas.clips.size() > clipBase) {
                     canvas.clips.pop_back();
@@ -452,10 +436,8 @@ void ReleaseCanvas(SdlCanvas& canvas) {
 
 bool ReadCanvas(SdlCanvas& canvas, Texture& out) {
     if (!canvas.renderer || canvas.width < 1 || canvas.height < 1) return false;
-    std::vector<Color32> pixels(static_cast<std::size_t>(canvas.width) *
-                                static_cast<std::size_t>(canvas.height));
-    if (SDL_RenderReadPixels(canvas.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
-                             canvas.width * 4) != 0) {
+    std::vector<Color32> pixels(static_cast<std::size_t>(canvas.width) * static_cast<std::size_t>(canvas.height));
+    if (SDL_RenderReadPixels(canvas.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), canvas.width * 4) != 0) {
         Log::Error(std::string("Renderer: cannot read the frame back: ") + SDL_GetError());
         return false;
     }
