@@ -23,10 +23,11 @@
 // colour component itself, so a record never resolved before (one built in code) starts too.
 //
 // Lifetimes. The target and the component references are weak (Host::Ref): a destroyed target reads as
-// absent. The tween is bound to the object it moves and ends when that object is destroyed. The
-// tween's callbacks reach the record through a life token, so a record destroyed while its tween runs
-// is never touched again. Copying a record copies its authored content only: the copy has no tween,
-// no creator and a life of its own.
+// absent. The tween is bound to the object it moves and ends when that object is destroyed (a camera's
+// background and a shared material are not bound; their setters write nothing once the target is
+// gone). The tween's callbacks reach the record through a life token, so a record destroyed while its tween
+// runs is never touched again. Copying a record copies its authored content only: the copy has no tween, no
+// creator and a life of its own.
 //
 // Failures: HasTransform on a record without target logs "There is no Transform attached to the
 // animation" through the framework logger; Start answers false and logs nothing (its caller reports).

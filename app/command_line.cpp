@@ -72,13 +72,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             if (!ParseWhole(*v, n))
                 return fail("--seed needs a whole number from 0 to 18446744073709551615, not '" + *v + "'");
             line.seed = n;
-        } else if (a == "--simulate" || a == "--jobs") {
+        } else if (a == "--stats") {
+            line.stats = true;
+        } else if (a == "--simulate" || a == "--jobs" || a == "--runs") {
             const std::string* v = value();
             if (!v) return line;
             int n = 0;
             if (!ParseWhole(*v, n) || n < 1 || n > 100000)
                 return fail(a + " needs a whole number from 1 to 100000, not '" + *v + "'");
-            (a == "--simulate" ? line.simulate : line.jobs) = n;
+            (a == "--simulate" ? line.simulate : a == "--jobs" ? line.jobs : line.runs) = n;
         } else if (a == "--out") {
             const std::string* v = value();
             if (!v) return line;
@@ -102,6 +104,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         } else {
             return fail("unknown argument '" + a + "'");
         }
+    }
+    if (line.runs > 0 && !line.mode) {
+        line.error = "--runs needs --mode classic or --mode arcade";
+        return line;
     }
     if (line.simulate > 0) {
         if (!line.mode) {
@@ -132,6 +138,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
 const char* CommandLine::Usage() {
     return "Usage: tavrel [--headless] [--mode classic|arcade] [--seconds S] [--seed N] [--autoplay]\n"
            "              [--frames N] [--screenshot FILE] [--audio-out FILE] [--record FILE]\n"
+           "              [--runs R] [--stats]\n"
            "       tavrel --replay FILE [--headless] [--screenshot FILE] [--audio-out FILE]\n"
            "       tavrel --simulate N --mode classic|arcade [--seconds S] [--jobs J] [--out DIR]\n"
            "  (no arguments)     the game in a window: the menu, slicing with the mouse or a finger;\n"
@@ -152,6 +159,10 @@ const char* CommandLine::Usage() {
            "  --replay FILE      play a recorded run again, in a window or --headless, checking it\n"
            "                     stays the same (\"replay diverges at frame N\": exit code 1; a damaged\n"
            "                     or foreign record: exit code 2)\n"
+           "  --runs R           play R runs back to back (play again after each end; needs --mode;\n"
+           "                     no time limit unless --seconds)\n"
+           "  --stats            on stderr: start-up time to the first frame, resident memory after\n"
+           "                     10 s of play and the peak of the first and last game hour\n"
            "  --simulate N       run seeds 1..N headless with --autoplay (needs --mode; --seconds\n"
            "                     limits each run) and write runs.csv and difficulty.csv\n"
            "  --jobs J           worker processes of --simulate (default: one per core)\n"

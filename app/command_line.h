@@ -2,7 +2,8 @@
 // The command line of the `tavrel` program:
 //
 //   tavrel [--headless] [--mode classic|arcade] [--seconds S] [--seed N] [--autoplay]
-//          [--frames N] [--screenshot FILE] [--audio-out FILE] [--record FILE] [--help]
+//          [--frames N] [--screenshot FILE] [--audio-out FILE] [--record FILE] [--runs R] [--stats]
+//          [--help]
 //   tavrel --replay FILE [--headless] [--screenshot FILE] [--audio-out FILE]
 //   tavrel --simulate N --mode classic|arcade [--seconds S] [--jobs J] [--out DIR]
 //
@@ -30,6 +31,8 @@ struct CommandLine {
     std::string record;  // write the run there (run_record.h)
     std::string replay;  // play the run recorded there; mode, seed and limits come from the record
     int simulate = 0;    // run this many headless autoplay runs (simulation.h)
+    int runs = 0;        // play this many runs back to back, play again after each end (0: one)
+    bool stats = false;  // start-up time and resident memory on stderr
     int jobs = 0;        // worker processes of a simulation (0: one per core)
     std::string out = "simulation";  // the simulation's output folder
     bool help = false;

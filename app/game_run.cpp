@@ -147,10 +147,11 @@ bool GameRun::StopWanted() {
         }
         return false;
     }
-    const double limit = line_.seconds > 0 ? line_.seconds
-                         : inWindow_       ? 0
-                         : line_.mode      ? kDefaultRunSeconds
-                                           : kDefaultMenuSeconds;
+    if (line_.stats) SampleMemory();
+    const double limit = line_.seconds > 0             ? line_.seconds
+                         : inWindow_ || line_.runs > 0 ? 0
+                         : line_.mode                  ? kDefaultRunSeconds
+                                                       : kDefaultMenuSeconds;
     // Headless frames are exactly 1/60 s, so the frame count is the clock (game time itself stands
     // still while the game is paused, which must not keep a headless run going for ever).
     const double elapsed = inWindow_ ? Host::Time::UnscaledTime() : static_cast<double>(frames_) / kFrameRate;
@@ -165,11 +166,70 @@ bool GameRun::StopWanted() {
     if (line_.mode && Tavrel::CurrentRun().endPanelOpened) {
         if (endFrame_ == 0) endFrame_ = frames_;
         if (frames_ - endFrame_ >= static_cast<std::uint64_t>(kEndPanelSeconds * kFrameRate)) {
+            ++runsPlayed_;
+            Tavrel::Controller* controller = Tavrel::Controller::Current();
+            if (runsPlayed_ < line_.runs && controller) {
+                endFrame_ = 0;
+                controller->OnStart();  // what the end panel's play-again button does
+                return false;
+            }
             stoppedBy_ = "run end";
             return true;
         }
     }
     return false;
+}
+
+namespace {
+
+double gProcessStart = 0;
+
+// Resident memory of this process in kB (0 where /proc is not there).
+long ResidentKb() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return 0;
+    char line[256];
+    long kb = 0;
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::sscanf(line, "VmRSS: %ld kB", &kb) == 1) break;
+    }
+    std::fclose(status);
+    return kb;
+}
+
+}  // namespace
+
+void GameRun::SetProcessStart(double steadySeconds) noexcept {
+    gProcessStart = steadySeconds;
+}
+
+void GameRun::SampleMemory() {
+    if (frames_ == 1) firstFrameMs_ = (Now() - gProcessStart) * 1000;
+    if (frames_ % kFrameRate != 0) return;  // once a game second is plenty
+    const long kb = ResidentKb();
+    if (frames_ == 10 * kFrameRate) memoryAfter10s_ = kb;
+    const std::size_t hour = frames_ / (3600 * kFrameRate);
+    if (hourPeaks_.size() <= hour) hourPeaks_.resize(hour + 1, 0);
+    hourPeaks_[hour] = std::max(hourPeaks_[hour], kb);
+}
+
+void GameRun::PrintStats() const {
+    if (firstFrameMs_ >= 0) std::fprintf(stderr, "start-up to first frame: %.0f ms\n", firstFrameMs_);
+    if (memoryAfter10s_ > 0)
+        std::fprintf(stderr, "resident memory after 10 s of play: %.1f MB\n",
+                     static_cast<double>(memoryAfter10s_) / 1024);
+    // Only whole hours compare fairly: the last, unfinished one is left out.
+    const std::size_t hours = frames_ / (3600 * kFrameRate);
+    if (hours >= 2) {
+        const long first = hourPeaks_[0], last = hourPeaks_[hours - 1];
+        std::fprintf(
+            stderr, "resident memory peak: first game hour %.1f MB, game hour %zu %.1f MB (%+ld kB)\n",
+            static_cast<double>(first) / 1024, hours, static_cast<double>(last) / 1024, last - first);
+        std::fprintf(stderr, "resident memory peak per game hour (MB):");
+        for (std::size_t h = 0; h < hours; ++h)
+            std::fprintf(stderr, " %.1f", static_cast<double>(hourPeaks_[h]) / 1024);
+        std::fprintf(stderr, "\n");
+    }
 }
 
 std::uint64_t GameRun::StateChecksum() {
@@ -377,6 +437,7 @@ int GameRun::Execute() {
     if (!line_.audioOut.empty()) code = std::max(code, SaveSound(audio, line_.audioOut));
     if (!replaying_ && (engine.QuitRequested() || Host::Application::IsQuitRequested())) stoppedBy_ = "quit";
     if (recording_) code = std::max(code, WriteRecord());
+    if (line_.stats) PrintStats();
     if (divergedAt_ > 0) {
         std::fprintf(stderr, "replay diverges at frame %llu\n", static_cast<unsigned long long>(divergedAt_));
         code = std::max(code, 1);
@@ -411,6 +472,7 @@ std::string GameRun::Summary() const {
         << "combos: " << run.combos << '\n'
         << "ended: " << Tavrel::RunEndName(run.ended) << '\n'
         << "stopped by: " << stoppedBy_ << '\n';
+    if (line_.runs > 0) out << "runs played: " << runsPlayed_ << '\n';
     return out.str();
 }
 

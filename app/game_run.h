@@ -30,6 +30,9 @@ class GameRun {
 public:
     explicit GameRun(CommandLine line);
 
+    // When the process started, for the start-up time of --stats (main() sets it first thing).
+    static void SetProcessStart(double steadySeconds) noexcept;
+
     // Answers the exit code: 0; 1 when a file could not be written or a replay diverged; 2 when the
     // record to replay cannot be read (the reason is on stderr).
     int Execute();
@@ -71,7 +74,15 @@ private:
     void RecordFrame();
     [[nodiscard]] int WriteRecord() const;
 
+    void SampleMemory();
+    void PrintStats() const;
+
     CommandLine line_;
+    int runsPlayed_ = 0;
+    // --stats: resident memory (kB) after 10 s of play, and its peak in each game hour so far.
+    double firstFrameMs_ = -1;
+    long memoryAfter10s_ = 0;
+    std::vector<long> hourPeaks_;
     std::uint64_t seed_ = 1;
     std::uint64_t frames_ = 0;
     double gameSeconds_ = 0;

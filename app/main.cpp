@@ -5,6 +5,7 @@
 //   tavrel --headless --mode classic --autoplay --seconds 600 --seed 7
 //   tavrel --replay run.rec --headless
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "app/simulation.h"
 
 int main(int argc, char** argv) {
+    App::GameRun::SetProcessStart(
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
     const App::CommandLine line = App::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
     if (line.help) {
         std::fputs(App::CommandLine::Usage(), stdout);

@@ -2,6 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <vector>
+
 #include "alloc_counter.h"
 #include "host/host.h"
 
@@ -26,6 +29,35 @@ void BM_BehaviourUpdate(benchmark::State& state) {
     Host::Log::SetConsoleEnabled(true);
 }
 BENCHMARK(BM_BehaviourUpdate)->Arg(10000);
+
+// Floor for BM_BehaviourUpdate: the same virtual calls over the same number of objects in a plain
+// loop, with the busy count each call keeps, and nothing else of the frame.
+struct FloorHook {
+    virtual ~FloorHook() = default;
+    virtual void Update() = 0;
+    int executing = 0;
+};
+struct EmptyFloorHook : FloorHook {
+    void Update() override {}
+};
+void BM_BehaviourUpdateFloor(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::vector<std::unique_ptr<FloorHook>> hooks;
+    for (int i = 0; i < n; ++i) hooks.push_back(std::make_unique<EmptyFloorHook>());
+    std::vector<FloorHook*> list;
+    for (auto& h : hooks) list.push_back(h.get());
+    for (auto _ : state) {
+        for (FloorHook* h : list) {
+            benchmark::DoNotOptimize(h);  // an unknown object: the call stays virtual, as the engine's
+            ++h->executing;
+            h->Update();
+            --h->executing;
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_BehaviourUpdateFloor)->Arg(10000);
 
 struct Host_ : Host::Behaviour {};
 

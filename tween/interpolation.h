@@ -225,11 +225,12 @@ typename Interpolation<T>::Driver::Next Interpolation<T>::Driver::Step() {
         Next next = End();
         if (!t.BeginCycle(*this, next)) return next;
     }
+    // Checked before the completion too: the frame that set the last value may have destroyed it.
+    if (t.mHasGameObject && !t.mGameObject.IsAlive()) {
+        t.Terminate();
+        return End();
+    }
     if (timer < t.mDuration) [[likely]] {
-        if (t.mHasGameObject && !t.mGameObject.IsAlive()) {
-            t.Terminate();
-            return End();
-        }
         if (t.CanBeInterpolated()) t.Advance(*this);
         return NextFrame();
     }

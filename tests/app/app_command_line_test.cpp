@@ -79,6 +79,8 @@ TEST(CommandLine, RefusesBadArgumentsWithAReason) {
         {{"--simulate", "5", "--mode", "arcade", "--seed", "3"}, "--seed, --frames"},
         {{"--simulate", "5", "--mode", "arcade", "--jobs", "-2"}, "--jobs needs a whole number"},
         {{"--out", ""}, "--out needs a folder name"},
+        {{"--runs", "3"}, "--runs needs --mode classic or --mode arcade"},
+        {{"--runs", "0", "--mode", "arcade"}, "--runs needs a whole number from 1 to 100000"},
     };
     for (const Case& c : cases) {
         const CommandLine line = CommandLine::Parse(c.arguments);
@@ -90,9 +92,9 @@ TEST(CommandLine, RefusesBadArgumentsWithAReason) {
 
 TEST(CommandLine, UsageNamesEveryOption) {
     const std::string usage = CommandLine::Usage();
-    for (const char* option :
-         {"--headless", "--mode", "--seconds", "--seed", "--autoplay", "--frames", "--screenshot",
-          "--audio-out", "--record", "--replay", "--simulate", "--jobs", "--out", "--help"}) {
+    for (const char* option : {"--headless", "--mode", "--seconds", "--seed", "--autoplay", "--frames",
+                               "--screenshot", "--audio-out", "--record", "--replay", "--simulate", "--jobs",
+                               "--out", "--runs", "--stats", "--help"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

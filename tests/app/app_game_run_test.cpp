@@ -289,3 +289,21 @@ TEST(TavrelProgram, SimulateWritesOneRowPerSeedAsSingleRunsWouldPlay) {
 }
 
 }  // namespace
+
+namespace {
+
+// Play again after each end, in one process: the runs follow each other and --stats reports the
+// start-up and the memory on stderr only.
+TEST(TavrelProgram, RunsPlayBackToBackAndStatsGoToStderr) {
+    const Result r = RunTavrel("--headless --mode arcade --autoplay --runs 2 --seed 3 --stats");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("runs played: 2\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("stopped by: run end\n"), std::string::npos) << r.out;
+    // Two arcade runs: two countdowns, two minutes of clock, two end panels.
+    EXPECT_GT(SummaryValue(r.out, "frames"), 2 * 63 * 60) << r.out;
+    EXPECT_NE(r.err.find("start-up to first frame: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("resident memory after 10 s of play: "), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("memory"), std::string::npos);
+}
+
+}  // namespace

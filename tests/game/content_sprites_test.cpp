@@ -50,11 +50,11 @@ TEST(ContentPainter, AntiAliasedFillsCoverTheShapesArea) {
     for (const Case& c : cases) {
         Canvas canvas(64, 64);
         canvas.Fill(c.shape, Flat(Hex(0xFFFFFF)));
-        const double area = Area(*canvas.ToTexture(c.what));
-        EXPECT_NEAR(area, c.area, c.area * 0.02) << c.what;
+        const auto texture = canvas.ToTexture(c.what);
+        EXPECT_NEAR(Area(*texture), c.area, c.area * 0.02) << c.what;
         // Anti-aliased: the outline has pixels between empty and full.
         int partial = 0;
-        for (const Host::Color32& p : canvas.ToTexture(c.what)->Pixels()) partial += p.a > 10 && p.a < 245;
+        for (const Host::Color32& p : texture->Pixels()) partial += p.a > 10 && p.a < 245;
         EXPECT_GT(partial, 8) << c.what;
     }
 }

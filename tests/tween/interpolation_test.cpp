@@ -557,6 +557,27 @@ TEST_F(InterpolationTest, DestroyingTheBoundObjectEndsTheTween) {
     EXPECT_EQ(counts->complete, 0);
 }
 
+// The frame that sets the last value may destroy the bound object (from the setter, an update
+// callback or any hook): the tween then ends without completing for an object that is gone.
+TEST_F(InterpolationTest, DestroyingTheBoundObjectOnTheLastFrameSkipsTheCompletion) {
+    for (const bool immediate : {false, true}) {
+        SCOPED_TRACE(immediate);
+        Host::GameObject* go = Host::GameObject::Create("Target");
+        auto tween = Recorded(0.0f, 1.0f, 0.1f);
+        auto counts = Count(*tween);
+        tween->OnUpdate([&, go](Interpolable& t) {
+            if (t.CompletedPercent() >= 1.0f && !go->IsPendingDestroy())
+                immediate ? Host::Object::DestroyImmediate(go) : Host::Object::Destroy(go);
+        });
+        tween->SetGameObject(go).Start();
+        Frames(20);
+        EXPECT_TRUE(tween->IsTerminated());
+        EXPECT_EQ(counts->complete, 0);
+        EXPECT_EQ(counts->terminate, 1);
+        values.clear();
+    }
+}
+
 TEST_F(InterpolationTest, HiddenObjectFreezesTheTimerUntilShown) {
     struct Case {
         const char* name;
