@@ -163,6 +163,7 @@ void Engine::Step(float realDeltaSeconds) {
 
     for (int slot = 0; slot < 4; ++slot) hooks_[slot].Compact(slot);
     inFrame_ = false;
+    CompactObjects();
 
     if (quitRequested_ && !quitNotified_) NotifyQuit();
 }
@@ -508,8 +509,14 @@ void Engine::DestroyObjectNow(GameObject* root) {
             doomed.reset();
         }
     }
-    // Compact the object list now and then; holes cost a little in searches only.
-    if (!inFrame_ && objectHoles_ > 64 && objectHoles_ * 2 > objects_.size()) {
+    if (!inFrame_) CompactObjects();
+}
+
+// Holes cost a little in searches, and the list would grow by one entry for every object ever made
+// (a running game makes and destroys objects all the time), so it is compacted once holes are the
+// majority: at the end of a frame or outside frames, never while hooks walk the list.
+void Engine::CompactObjects() {
+    if (objectHoles_ > 64 && objectHoles_ * 2 > objects_.size()) {
         size_t w = 0;
         for (size_t r = 0; r < objects_.size(); ++r) {
             if (objects_[r]) {

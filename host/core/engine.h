@@ -157,6 +157,7 @@ private:
     void ComponentAttached(Component* c);
     void DestroyNow(Object* object);
     void DestroyObjectNow(GameObject* go);
+    void CompactObjects();
     void DestroyComponentNow(Component* c);
     void QueueDestroy(Object* object, float delay);
     bool IsExecuting(const GameObject* go) const;

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "host/core/component.h"
+#include "host/core/game_object.h"
 #include "host/core/log.h"
 
 namespace Host {
@@ -78,14 +79,49 @@ void detail::FreeFrame(void* p, std::size_t size) noexcept {
 // [SECTION] Routine and handles
 // ---------------------------------------------------------------------------------------------
 
-void Routine::promise_type::unhandled_exception() {
+namespace {
+// The owner of the routine being stepped, so that an exception out of it can name its object and
+// component. Saved and restored around each step: a step may start (and so step) other routines.
+const Behaviour* gSteppingOwner = nullptr;
+
+struct SteppingOwner {
+    const Behaviour* saved;
+    explicit SteppingOwner(const Behaviour* owner) : saved(std::exchange(gSteppingOwner, owner)) {}
+    ~SteppingOwner() { gSteppingOwner = saved; }
+    SteppingOwner(const SteppingOwner&) = delete;
+    SteppingOwner& operator=(const SteppingOwner&) = delete;
+};
+
+// Call from inside a catch block: logs the exception being handled with the stepping routine's owner.
+void ReportRoutineException() noexcept {
+    std::string what = "not a std::exception";
     try {
         throw;
     } catch (const std::exception& e) {
-        Log::Error(std::string("A routine ended with an exception: ") + e.what());
+        what = e.what();
     } catch (...) {
-        Log::Error("A routine ended with an unknown exception.");
     }
+    const Component* owner = gSteppingOwner;
+    const GameObject* go = owner ? owner->GetGameObject() : nullptr;
+    std::string where;
+    if (owner) where = " of " + owner->TypeName() + " on '" + (go ? go->Name() : std::string()) + "'";
+    Log::Error("A routine" + where + " ended with an exception (" + what + ").", go);
+}
+
+// A native step that throws ends its routine, like a coroutine whose body throws; the other routines
+// of the frame go on.
+NativeRoutine::Next StepNativeSafely(NativeRoutine& routine) noexcept {
+    try {
+        return routine.Step();
+    } catch (...) {
+        ReportRoutineException();
+        return NativeRoutine::End();
+    }
+}
+}  // namespace
+
+void Routine::promise_type::unhandled_exception() {
+    ReportRoutineException();
 }
 
 Routine& Routine::operator=(Routine&& other) noexcept {
@@ -293,7 +329,10 @@ void RoutineScheduler::StartNative(NativeRoutine& routine, Behaviour* owner) {
     // The first step runs now, as for any routine.
     const size_t filedBefore = frameList_.size();
     if (owner) ++static_cast<Component*>(owner)->executing_;
-    const NativeRoutine::Next next = routine.Step();
+    const NativeRoutine::Next next = [&] {
+        const SteppingOwner stepping(owner);
+        return StepNativeSafely(routine);
+    }();
     if (owner) --static_cast<Component*>(owner)->executing_;
     if (next.kind == detail::WaitKind::None) {
         routine.Finished();
@@ -329,6 +368,7 @@ void RoutineScheduler::StepRun(uint32_t index) {
     records_[index].executing = true;
     if (owner) ++static_cast<Component*>(owner)->executing_;
     const bool wasInRun = std::exchange(inRun_, true);
+    const SteppingOwner stepping(owner);
     std::vector<Run::Member>& members = run->members;
     size_t kept = 0;  // members[0, kept) stay in the run, in order
     size_t filed = frameList_.size();
@@ -349,7 +389,7 @@ void RoutineScheduler::StepRun(uint32_t index) {
             ++kept;
             continue;
         }
-        const NativeRoutine::Next next = member.routine->Step();
+        const NativeRoutine::Next next = StepNativeSafely(*member.routine);
         if (next.kind == detail::WaitKind::None) [[unlikely]] {
             --running_;
             member.routine->Finished();
@@ -416,7 +456,10 @@ void RoutineScheduler::Step(uint32_t index) {
     promise.waitKind = detail::WaitKind::None;
     // The owner counts as busy while its routine runs, so destroying it from inside is deferred.
     if (owner) ++static_cast<Component*>(owner)->executing_;
-    h.resume();  // may start routines and so move the records
+    {
+        const SteppingOwner stepping(owner);
+        h.resume();  // may start routines and so move the records
+    }
     if (owner) --static_cast<Component*>(owner)->executing_;
     r = &records_[index];
     r->executing = false;

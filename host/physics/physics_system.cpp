@@ -475,7 +475,13 @@ void PhysicsSystem::FixedStep(float dt) {
     for (size_t i = 0; i < m.bodies3d.size(); ++i)
         if (Rigidbody* body = m.bodies3d[i].Get()) body->ApplyMoves();
     // Without a Rigidbody2D nothing in the world moves by itself, and queries sync what they need.
-    if (m.rigidbodyCount == 0) return;
+    // The world is still stepped: Box2D keeps every moved shape in a buffer that only a step empties,
+    // and queries move shapes every frame, so an unstepped world grows for as long as the game runs
+    // (about 0.5 MB a game hour of play). Static shapes make no contacts: the step costs little.
+    if (m.rigidbodyCount == 0) {
+        if (m.world.GetBodyCount() > 0) m.world.Step(dt, 1, 1);
+        return;
+    }
     m.Sync(Impl::kAllLayerBits);
     const uint64_t synced = Transform::ChangeCount();
 

@@ -416,3 +416,41 @@ TEST_F(NativeRoutines, AreCountedOwnedAndFinishedWithTheirOwner) {
     EXPECT_EQ(finished, 4);
     EXPECT_EQ(runner->RunningRoutineCount(), 0);
 }
+
+namespace {
+
+// A step that throws ends its own routine with a message naming the owner; the routines around it
+// keep their steps, and the owner is not left marked as busy (it can still be destroyed at once).
+TEST_F(NativeRoutines, AStepThatThrowsEndsOnlyItsRoutineAndNamesItsOwner) {
+    struct Case {
+        const char* what;
+        int throwAt;  // 1: the first step, taken at start
+        std::vector<std::string> journal;
+    };
+    const Case cases[] = {
+        {"thrown at start", 1, {"T", "A", "A", "A"}},
+        {"thrown in a later step", 2, {"T", "A", "T", "A", "A"}},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        finished = 0;
+        Host::LogCapture capture;
+        Start({"T", 10, true, c.throwAt, [] { throw std::runtime_error("boom"); }});
+        Start({"A", 3});
+        engine.StepFrames(4, kDt);
+        EXPECT_EQ(log, c.journal) << c.what;
+        EXPECT_EQ(finished, 2) << c.what << ": both routines finished once";
+        EXPECT_EQ(runner->RunningRoutineCount(), 0) << c.what;
+        EXPECT_TRUE(capture.Contains("boom")) << c.what;
+        EXPECT_TRUE(capture.Contains("on 'runner'")) << c.what;
+    }
+}
+
+TEST_F(Routines, AnExceptionOutOfACoroutineNamesItsOwner) {
+    Host::LogCapture capture;
+    runner->StartRoutine(Thrower());
+    engine.Step(kDt);
+    EXPECT_TRUE(capture.Contains("on 'runner'"));
+}
+
+}  // namespace
