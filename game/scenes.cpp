@@ -14,6 +14,7 @@
 #include "animation/sequencer.h"
 #include "game/controller.h"
 #include "game/language_chooser.h"
+#include "game/localized_number.h"
 #include "game/localized_texts.h"
 #include "game/r.h"
 #include "game/r2.h"
@@ -34,7 +35,6 @@
 #include "host/ui/slider.h"
 #include "host/ui/text.h"
 #include "host/ui/toggle.h"
-#include "localization/zul_localization.h"
 #include "resources/release_database.h"
 #include "services/back_button_manager.h"
 #include "services/input_manager.h"
@@ -327,9 +327,7 @@ Host::Button* MakeModeButton(Host::Transform* root, const std::string& name, flo
     Host::Button* button =
         MakeButton(root, name, {0.5f, 0.5f}, {0, y}, {460, 130}, std::move(sprite), caption, 52);
     Host::RectTransform* bestRect = MakeRect(root, name + "Best", {0.5f, 0.5f}, {0, y - 100}, {460, 50});
-    const std::string word =
-        OrvaneEngine::Localization::ZULLocalization::GetValueOf(Texts::kBest).value_or("Best");
-    AddLabel(bestRect, word + " " + std::to_string(best), 34, kGold);
+    LocalizeNumber(AddLabel(bestRect, "", 34, kGold), Texts::kBestScore, best, "Best {0}");
     return button;
 }
 

@@ -11,7 +11,10 @@
 #include "game/view.h"
 #include "host/core/time.h"
 #include "host/platform/application.h"
+#include "host/platform/resources.h"
 #include "host/ui/text.h"
+#include "localization/language.h"
+#include "localization/zul_localization.h"
 #include "persistence/vp.h"
 
 namespace {
@@ -171,6 +174,72 @@ TEST(GameRun, TheArcadeCountdownReadsTwoOneZeroThenTheClockRunsTurnsRedAndEnds) 
     EXPECT_EQ(view->timerLabel->Color(), normal);  // the pulse's end restores the clock
 }
 
+// The clock's last ten seconds: red and pulsing from 10.0 on, not a frame before. Each reading is held
+// for a tenth of a second (the clock set back before every frame), long enough for a pulse to show.
+TEST(GameRun, TheArcadeClockTurnsRedAndPulsesFromTenSecondsLeft) {
+    GameSession game(Tavrel::Scenes::kArcade);
+    auto* view = Host::GameObject::FindObjectOfType<Tavrel::ArcadeModeView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(game.StepUntil([] { return GameSession::Model()->IsStarted(); }, 5 * 60));
+    const Host::Color normal = view->timerLabel->Color();
+    const Host::Color red(1, 0, 0, 1);
+    ASSERT_NE(normal, red);
+    struct Case {
+        float left;
+        const char* shown;
+        bool pulsing;
+    };
+    // In falling order: once started, the pulse runs until the run ends.
+    for (const Case c : {Case{10.4f, "10", false}, Case{10.01f, "10", false}, Case{10.0f, "10", true},
+                         Case{9.6f, "9", true}}) {
+        for (int frame = 0; frame < 6; ++frame) {
+            GameSession::Model()->SetRemaningTime(c.left);
+            game.Step(1);
+        }
+        EXPECT_EQ(view->timerLabel->GetText(), c.shown) << c.left << " s left";
+        EXPECT_EQ(view->timerLabel->Color(), c.pulsing ? red : normal) << c.left << " s left";
+        const float scale = view->timerLabel->GetTransform()->LocalScale().x;
+        if (c.pulsing)
+            EXPECT_GT(scale, 1.05f) << c.left << " s left";
+        else
+            EXPECT_EQ(scale, 1.0f) << c.left << " s left";
+    }
+}
+
+// A picture and a sound missing from the host's resources: each is reported once in the host log,
+// when the catalogue is made, and the run plays without them: the wood drawn with that picture
+// still flies and slices, and its launch plays no sound while the other sounds still play.
+TEST(GameRun, MissingContentIsReportedOnceAndTheRunPlaysWithoutIt) {
+    GameSession game(nullptr, 7, [] {
+        ASSERT_TRUE(Host::Resources::Unregister<Host::Sprite>("Woods_0"));
+        ASSERT_TRUE(Host::Resources::Unregister<Host::AudioClip>("launch-wood"));
+    });
+    game.Load(Tavrel::Scenes::kClassic);
+    Tavrel::GameItem* launched = game.WaitForItem(ItemTypes::Wood);
+    ASSERT_NE(launched, nullptr);
+    game.SwipeAcross(launched);
+    EXPECT_EQ(GameSession::Model()->Score(), 1);
+    // The wood whose picture is missing (WoodA), thrown as the controller throws it.
+    Host::Time::SetTimeScale(0);
+    Tavrel::GameItem* wood = GameSession::ThrowWood({0, 1, 0});
+    ASSERT_NE(wood, nullptr);
+    ASSERT_NE(wood->spriteRenderer.Get(), nullptr);
+    EXPECT_EQ(wood->spriteRenderer->Sprite(), nullptr);
+    game.SwipeAcross(wood);
+    EXPECT_TRUE(wood->IsTouched());
+    EXPECT_EQ(GameSession::Model()->Score(), 2);
+    EXPECT_TRUE(GameSession::Controller()->IsPlaying());
+
+    EXPECT_EQ(game.PlayCount("launch-wood"), 0);
+    EXPECT_GT(game.PlayCount("slice"), 0);
+    for (const char* name : {"'Woods_0'", "'launch-wood'"}) {
+        int reports = 0;
+        for (const Host::LogEntry& entry : game.Log().Entries())
+            reports += entry.message.find(name) != std::string::npos;
+        EXPECT_EQ(reports, 1) << name;
+    }
+}
+
 TEST(GameRun, PauseStopsTheClockAndResumeRestoresTheScaleItHad) {
     GameSession game(Tavrel::Scenes::kClassic);
     Host::Time::SetTimeScale(0.5f);
@@ -204,6 +273,29 @@ TEST(GameRun, TheBestScoreIsStoredAndShownInTheMenuNextTime) {
     game.Step(1);
     EXPECT_EQ(Find("ClassicButtonBest")->GetComponent<Host::Text>()->GetText(), "Best 42");
     EXPECT_EQ(Find("ArcadeButtonBest")->GetComponent<Host::Text>()->GetText(), "Best 0");
+}
+
+// The menu's best scores are a localized word and a number: a language switch in the menu redraws
+// them at once, without reloading the scene, and a switch back restores them.
+TEST(GameRun, TheMenuBestScoresFollowALanguageSwitch) {
+    using OrvaneEngine::Localization::Language;
+    using OrvaneEngine::Localization::ZULLocalization;
+    GameSession game(Tavrel::Scenes::kClassic);
+    EndWithBombAfterScoring(game, 42);
+    game.Load(Tavrel::Scenes::kMenu);
+    game.Step(1);
+    struct Case {
+        Language language;
+        const char* classic;
+        const char* arcade;
+    };
+    for (const Case c :
+         {Case{Language::French, "Meilleur 42", "Meilleur 0"},
+          Case{Language::German, "Rekord 42", "Rekord 0"}, Case{Language::English, "Best 42", "Best 0"}}) {
+        ASSERT_TRUE(ZULLocalization::ChangeLanguage(c.language));
+        EXPECT_EQ(Find("ClassicButtonBest")->GetComponent<Host::Text>()->GetText(), c.classic);
+        EXPECT_EQ(Find("ArcadeButtonBest")->GetComponent<Host::Text>()->GetText(), c.arcade);
+    }
 }
 
 TEST(GameRun, PlayAgainStartsACleanRun) {

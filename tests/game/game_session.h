@@ -36,12 +36,16 @@ namespace TestSupport {
 class GameSession {
 public:
     static constexpr float kDt = 1.0f / 60.0f;
-    explicit GameSession(const char* scene = nullptr, uint64_t seed = 7)
+    // `afterContent` runs once the pictures and sounds are among the host's resources, before the
+    // scenes and the catalogue are made from them (a test removes some there).
+    explicit GameSession(const char* scene = nullptr, uint64_t seed = 7,
+                         const std::function<void()>& afterContent = {})
         : session_(Host::ApplicationMode::Player) {
         OrvaneEngine::Serialization::VP::Unload();
         OrvaneEngine::Orvane::ResetClassState();
         Host::Random::SetSeed(seed);
         Tavrel::Content::RegisterAll();
+        if (afterContent) afterContent();
         Tavrel::RegisterLocalization();
         Tavrel::SetAutoPlay(false);
         Tavrel::RegisterScenes();

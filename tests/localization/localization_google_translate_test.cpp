@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <map>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 #include "common/loopback_http_server.h"
@@ -158,12 +161,18 @@ TEST_F(Translate, AutoSendsAutoAndReportsTheDetectedLanguage) {
 }
 
 TEST_F(Translate, FailuresCallBackNotValidWithTheSourceText) {
+    // The first request of each case only shows that a frame does not wait for it; its callback may
+    // come at any later frame, so what it writes lives as long as the test.
+    std::map<std::string, bool> early;
     for (const char* text : {"error", "slow", "malformed"}) {
         Host::LogCapture log;
-        bool called = false;
-        GoogleTranslate::Translate("en", "fr", text, [&](const TranslationInfo&) { called = true; });
+        bool& called = early[text];
+        GoogleTranslate::Translate("en", "fr", text, [&called](const TranslationInfo&) { called = true; });
         session.Engine().Step(1.0f / 60);
-        EXPECT_FALSE(called) << text;  // the frame returned while the request was still out
+        // A quick answer may already be in by the end of that frame; the slow one cannot be.
+        if (std::string_view(text) == "slow") {
+            EXPECT_FALSE(called) << text;
+        }
         const auto t = Run([&](auto cb) { GoogleTranslate::Translate("en", "fr", text, cb); });
         ASSERT_TRUE(t) << text << " never called back";
         EXPECT_FALSE(t->IsValid()) << text;
@@ -172,6 +181,15 @@ TEST_F(Translate, FailuresCallBackNotValidWithTheSourceText) {
         EXPECT_EQ(t->TargetLanguage(), "fr");
         EXPECT_TRUE(log.Contains(Host::LogLevel::Error, "GoogleTranslate: ")) << text;
     }
+    const auto allCalled = [&] {
+        return std::all_of(early.begin(), early.end(), [](const auto& e) { return e.second; });
+    };
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!allCalled() && std::chrono::steady_clock::now() < end) {
+        session.Engine().Step(1.0f / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(allCalled()) << "every request calls back once, early or late";
 }
 
 TEST_F(Translate, StoppingTheFacadesRoutinesDropsTheCallback) {
