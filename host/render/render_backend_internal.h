@@ -39,6 +39,9 @@ struct SdlCanvas {
         int width = 0;
         int height = 0;
         std::uint64_t lastUsed = 0;
+        // Every pixel has alpha 255: drawn at full alpha it replaces what is under it, so it is
+        // copied without blending (SDL's blend loops cost several times a plain copy).
+        bool opaque = false;
     };
     std::unordered_map<std::uint64_t, CachedTexture> textures;  // by Texture::Id
     struct CachedText {
@@ -63,8 +66,8 @@ void EndCanvasFrame(SdlCanvas& canvas);
 void ReleaseCanvas(SdlCanvas& canvas);
 // Reads the target's pixels into `out` (resized to the target).
 bool ReadCanvas(SdlCanvas& canvas, Texture& out);
-// The device copy of `texture`, uploaded when it changed.
-SDL_Texture* DeviceTexture(SdlCanvas& canvas, const Texture& texture);
+// The device copy of `texture`, uploaded when it changed; null when SDL cannot make one.
+const SdlCanvas::CachedTexture* DeviceTexture(SdlCanvas& canvas, const Texture& texture);
 
 class RenderBackend {
 public:

@@ -57,13 +57,55 @@ void SetMods(SDL_Texture* texture, Color tint) {
     SDL_SetTextureAlphaMod(texture, c.a);
 }
 
+// Tints `texture` and picks how it meets the pixels under it. At alpha 255 SDL's blend equation
+// gives the source colour exactly, so an opaque texture whose draw keeps full alpha (`drawAlpha`, the
+// lowest alpha its tint and vertex colours reach) is copied instead: the same pixels, much sooner.
+void Prepare(const SdlCanvas::CachedTexture& texture, Color tint, Uint8 drawAlpha) {
+    SetMods(texture.texture, tint);
+    const bool copy = texture.opaque && drawAlpha == SDL_ALPHA_OPAQUE && ToSdl(tint).a == SDL_ALPHA_OPAQUE;
+    SDL_SetTextureBlendMode(texture.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+
 // ---------------------------------------------------------------------------------------------
 // [SECTION] Commands
 // ---------------------------------------------------------------------------------------------
 
+// Device-pixel bounds of what a draw can touch, grown vertex by vertex.
+struct Extent {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    void Add(SDL_FPoint p) noexcept {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+};
+
+// False when nothing inside `e` can reach the pixels the canvas draws to (its clip, else the whole
+// target). SDL's software triangles pay their setup and row walk even when every pixel is clipped
+// away, and items waiting below the screen are common, so those draws are dropped here. The margin
+// of a pixel keeps edge pixels whose centres SDL may still count.
+bool Reaches(const SdlCanvas& canvas, const Extent& e) noexcept {
+    float ax0 = 0, ay0 = 0, ax1 = static_cast<float>(canvas.width), ay1 = static_cast<float>(canvas.height);
+    if (!canvas.clips.empty()) {
+        const SDL_Rect& clip = canvas.clips.back();
+        ax0 = static_cast<float>(clip.x);
+        ay0 = static_cast<float>(clip.y);
+        ax1 = static_cast<float>(clip.x + clip.w);
+        ay1 = static_cast<float>(clip.y + clip.h);
+    }
+    constexpr float kMargin = 1.0f;
+    return e.x1 >= ax0 - kMargin && e.x0 <= ax1 + kMargin && e.y1 >= ay0 - kMargin && e.y0 <= ay1 + kMargin &&
+           ax1 > ax0 && ay1 > ay0;
+}
+
 void DrawQuad(SdlCanvas& canvas, const DrawCommand& c, const Mapper& m) {
-    SDL_Texture* texture = c.texture ? DeviceTexture(canvas, *c.texture) : nullptr;
-    if (c.texture && !texture) return;
+    const SdlCanvas::CachedTexture* cached = c.texture ? DeviceTexture(canvas, *c.texture) : nullptr;
+    if (c.texture && !cached) return;
+    // Every draw here blends, and at alpha 0 the blend leaves each pixel as it was (fading particles).
+    if (ToSdl(c.color).a == 0) return;
+    SDL_Texture* texture = cached ? cached->texture : nullptr;
     if (c.axisAligned) {
         // The fast path: a blit (or fill) of the pixels whose centres lie inside the rectangle.
         const SDL_Rect dst = m.Cover(c.corners[0].x, c.corners[0].y, c.corners[2].x, c.corners[2].y);
@@ -84,7 +126,7 @@ void DrawQuad(SdlCanvas& canvas, const DrawCommand& c, const Mapper& m) {
         int flip = SDL_FLIP_NONE;
         if (c.uv.width < 0) flip |= SDL_FLIP_HORIZONTAL;
         if (c.uv.height < 0) flip |= SDL_FLIP_VERTICAL;
-        SetMods(texture, c.color);
+        Prepare(*cached, c.color, SDL_ALPHA_OPAQUE);
         if (flip == SDL_FLIP_NONE)
             SDL_RenderCopy(canvas.renderer, texture, &src, &dst);
         else
@@ -95,21 +137,91 @@ void DrawQuad(SdlCanvas& canvas, const DrawCommand& c, const Mapper& m) {
     const float u0 = c.uv.x, u1 = c.uv.x + c.uv.width, v0 = c.uv.y, v1 = c.uv.y + c.uv.height;
     const SDL_FPoint uv[4] = {{u0, 1 - v0}, {u1, 1 - v0}, {u1, 1 - v1}, {u0, 1 - v1}};
     SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = {m.Point(c.corners[i]), col, uv[i]};
+    Extent extent;
+    for (int i = 0; i < 4; ++i) {
+        v[i] = {m.Point(c.corners[i]), col, uv[i]};
+        extent.Add(v[i].position);
+    }
+    if (!Reaches(canvas, extent)) return;
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    if (texture) SetMods(texture, Color::White());
+    if (cached) Prepare(*cached, Color::White(), col.a);
     SDL_RenderGeometry(canvas.renderer, texture, v, 4, kIndices, 6);
 }
 
+// Two triangles that tile an unrotated rectangle with an unrotated part of the texture and one
+// colour (the usual UI image) are, as `quad`, the rectangle blit of DrawQuad: SDL's software
+// triangles cost several times a blit, and the blit honours the texture's filter.
+bool AsRectangle(const DrawList& list, const DrawCommand& c, DrawCommand& quad) {
+    if (c.vertexCount != 4 || c.indexCount != 6) return false;
+    const DrawVertex* v = list.Vertices().data() + c.firstVertex;
+    const int* index = list.Indices().data() + c.firstIndex;
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    if (!(x1 > x0 && y1 > y0)) return false;
+    // Each vertex sits on a corner, all four corners are used, and u follows x and v follows y.
+    int at[4] = {-1, -1, -1, -1};  // vertex of corner bl, br, tr, tl
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 p = v[i].position;
+        const bool left = p.x == x0, right = p.x == x1, bottom = p.y == y0, top = p.y == y1;
+        if (!(left || right) || !(bottom || top)) return false;
+        const int corner = bottom ? (left ? 0 : 1) : (right ? 2 : 3);
+        if (at[corner] >= 0 || !(v[i].color == v[0].color)) return false;
+        at[corner] = i;
+    }
+    const Vector2 bl = v[at[0]].uv, br = v[at[1]].uv, tr = v[at[2]].uv, tl = v[at[3]].uv;
+    if (bl.x != tl.x || br.x != tr.x || bl.y != br.y || tl.y != tr.y) return false;
+    // The two triangles share a diagonal, so together they cover the rectangle once.
+    for (int t = 0; t < 2; ++t) {
+        const int a = index[3 * t], b = index[3 * t + 1], d = index[3 * t + 2];
+        if (a == b || b == d || a == d) return false;
+    }
+    int shared = 0, sharedCorners = 0;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 3; j < 6; ++j)
+            if (index[i] == index[j]) {
+                ++shared;
+                for (int k = 0; k < 4; ++k)
+                    if (at[k] == index[i]) sharedCorners |= 1 << k;
+            }
+    if (shared != 2 || (sharedCorners != 0b0101 && sharedCorners != 0b1010)) return false;
+    quad = {};
+    quad.kind = DrawKind::Quad;
+    quad.texture = c.texture;
+    quad.corners[0] = {x0, y0};
+    quad.corners[1] = {x1, y0};
+    quad.corners[2] = {x1, y1};
+    quad.corners[3] = {x0, y1};
+    quad.uv = Rect(bl.x, bl.y, br.x - bl.x, tl.y - bl.y);
+    quad.color = v[0].color * c.color;
+    quad.axisAligned = true;
+    return true;
+}
+
 void DrawGeometry(SdlCanvas& canvas, const DrawList& list, const DrawCommand& c, const Mapper& m) {
-    SDL_Texture* texture = c.texture ? DeviceTexture(canvas, *c.texture) : nullptr;
-    if (c.texture && !texture) return;
+    if (DrawCommand quad; c.texture && AsRectangle(list, c, quad)) {
+        DrawQuad(canvas, quad, m);
+        return;
+    }
+    const SdlCanvas::CachedTexture* cached = c.texture ? DeviceTexture(canvas, *c.texture) : nullptr;
+    if (c.texture && !cached) return;
+    SDL_Texture* texture = cached ? cached->texture : nullptr;
     auto& out = canvas.vertexScratch;
     out.resize(c.vertexCount);
     const DrawVertex* in = list.Vertices().data() + c.firstVertex;
-    for (std::uint32_t i = 0; i < c.vertexCount; ++i)
+    Uint8 lowestAlpha = SDL_ALPHA_OPAQUE;
+    Extent extent;
+    for (std::uint32_t i = 0; i < c.vertexCount; ++i) {
         out[i] = {m.Point(in[i].position), ToSdl(in[i].color * c.color), {in[i].uv.x, 1.0f - in[i].uv.y}};
-    if (texture) SetMods(texture, Color::White());
+        lowestAlpha = std::min(lowestAlpha, out[i].color.a);
+        extent.Add(out[i].position);
+    }
+    if (!Reaches(canvas, extent)) return;
+    if (cached) Prepare(*cached, Color::White(), lowestAlpha);
     SDL_RenderGeometry(canvas.renderer, texture, out.data(), static_cast<int>(out.size()),
                        list.Indices().data() + c.firstIndex, static_cast<int>(c.indexCount));
 }
@@ -123,6 +235,9 @@ void DrawLine(SdlCanvas& canvas, const DrawCommand& c, const Mapper& m) {
     const SDL_Color col = ToSdl(c.color);
     SDL_Vertex v[4] = {{m.Point(a + n), col, {0, 0}}, {m.Point(b + n), col, {0, 0}}, {m.Point(b - n), col, {0, 0}},
                        {m.Point(a - n), col, {0, 0}}};
+    Extent extent;
+    for (const SDL_Vertex& corner : v) extent.Add(corner.position);
+    if (!Reaches(canvas, extent)) return;
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(canvas.renderer, nullptr, v, 4, kIndices, 6);
 }
@@ -207,10 +322,10 @@ void PushClip(SdlCanvas& canvas, const DrawCommand& c, const Mapper& m) {
 // [SECTION] Device textures
 // ---------------------------------------------------------------------------------------------
 
-SDL_Texture* DeviceTexture(SdlCanvas& canvas, const Texture& texture) {
+const SdlCanvas::CachedTexture* DeviceTexture(SdlCanvas& canvas, const Texture& texture) {
     auto& entry = canvas.textures[texture.Id()];
     entry.lastUsed = canvas.frame;
-    if (entry.texture && entry.version == texture.Version()) return entry.texture;
+    if (entry.texture && entry.version == texture.Version()) return &entry;
     if (entry.texture && (entry.width != texture.Width() || entry.height != texture.Height())) {
         SDL_DestroyTexture(entry.texture);
         entry.texture = nullptr;
@@ -225,7 +340,6 @@ SDL_Texture* DeviceTexture(SdlCanvas& canvas, const Texture& texture) {
         }
         entry.width = texture.Width();
         entry.height = texture.Height();
-        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     }
     SDL_SetTextureScaleMode(entry.texture,
                             texture.Filter() == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
@@ -233,8 +347,10 @@ SDL_Texture* DeviceTexture(SdlCanvas& canvas, const Texture& texture) {
     SDL_ConvertPixels(texture.Width(), texture.Height(), SDL_PIXELFORMAT_RGBA32, texture.Pixels().data(),
                       texture.Width() * 4, kDeviceFormat, converted.data(), texture.Width() * 4);
     SDL_UpdateTexture(entry.texture, nullptr, converted.data(), texture.Width() * 4);
+    entry.opaque = std::all_of(texture.Pixels().begin(), texture.Pixels().end(),
+                               [](Color32 p) { return p.a == SDL_ALPHA_OPAQUE; });
     entry.version = texture.Version();
-    return entry.texture;
+    return &entry;
 }
 
 void DrawCommands(SdlCanvas& canvas, const DrawList& list, Vector2 origin) {

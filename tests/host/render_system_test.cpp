@@ -205,6 +205,89 @@ TEST_F(RenderSystemTest, RotatedQuadFillsItsDiamondOnly) {
     EXPECT_TRUE(SameColor(frame->GetPixel(390, 390), Color::Black()));
 }
 
+// Every way a picture reaches the frame (rectangle blit, turned quad, triangle list, rectangle
+// triangle list) over a blue background: opaque pictures may be copied rather than blended, so the
+// table holds the draws where that must not happen as well as the ones where it may.
+TEST_F(RenderSystemTest, PicturesBlendOrCopyByTheirAlphaOnEveryPath) {
+    MakeCamera();
+    auto red = Texture::Solid(4, 4, Color::Red());
+    const Color half(1, 0, 0, 0.5f), purple(0.5f, 0, 0.5f, 1);
+    enum class Path { Rect, Turned, Triangles, RectTriangles };
+    struct Case {
+        const char* name;
+        Path path;
+        Color tint;      // the command's tint (Rect, Turned) or every vertex colour
+        Color expected;  // at the centre (300, 300)
+    };
+    const Case cases[] = {
+        {"opaque rect", Path::Rect, Color::White(), Color::Red()},
+        {"half rect", Path::Rect, half, purple},
+        {"opaque turned", Path::Turned, Color::White(), Color::Red()},
+        {"half turned", Path::Turned, half, purple},
+        {"opaque triangles", Path::Triangles, Color::White(), Color::Red()},
+        {"half triangles", Path::Triangles, half, purple},
+        {"opaque rect triangles", Path::RectTriangles, Color::White(), Color::Red()},
+        {"half rect triangles", Path::RectTriangles, half, purple},
+        {"invisible rect", Path::Rect, Color(1, 1, 1, 0), Blue()},
+    };
+    const Case* current = &cases[0];
+    render->AddOverlayPass(100, [&](DrawList& list) {
+        const Case& c = *current;
+        if (c.path == Path::Rect || c.path == Path::Turned) {
+            const Vector2 upright[4] = {{250, 250}, {350, 250}, {350, 350}, {250, 350}};
+            const Vector2 turned[4] = {{300, 230}, {370, 300}, {300, 370}, {230, 300}};
+            list.AddQuad(red.get(), c.path == Path::Rect ? upright : turned, {0, 0, 1, 1}, c.tint);
+            return;
+        }
+        // A triangle fan that is not a rectangle, or the two triangles of one.
+        std::vector<DrawVertex> v = {{{250, 250}, c.tint, {0, 0}},
+                                     {{350, 250}, c.tint, {1, 0}},
+                                     {{350, 350}, c.tint, {1, 1}},
+                                     {{250, 350}, c.tint, {0, 1}}};
+        if (c.path == Path::Triangles) v[2].position = {380, 380};
+        list.AddGeometry(red.get(), std::move(v), {0, 1, 2, 0, 2, 3});
+    });
+    for (const Case& c : cases) {
+        current = &c;
+        EXPECT_TRUE(SameColor(Frame()->GetPixel(300, 300), c.expected)) << c.name;
+    }
+
+    // A picture that stops being opaque is blended from its next frame on.
+    current = &cases[0];
+    EXPECT_TRUE(SameColor(Frame()->GetPixel(300, 300), Color::Red()));
+    red->Fill(half);
+    EXPECT_TRUE(SameColor(Frame()->GetPixel(300, 300), purple));
+}
+
+TEST_F(RenderSystemTest, RectangleTrianglesKeepTheirMirroringAndTheirPartOnScreen) {
+    MakeCamera();
+    // Left column red, right column green, drawn mirrored: green shows on the left.
+    auto pair = Texture::Create(2, 1);
+    pair->SetPixel(0, 0, Color::Red());
+    pair->SetPixel(1, 0, Color::Green());
+    pair->SetFilter(FilterMode::Point);
+    const Color w = Color::White();
+    render->AddOverlayPass(100, [&](DrawList& list) {
+        list.AddGeometry(pair.get(),
+                         {{{200, 200}, w, {1, 0}},
+                          {{400, 200}, w, {0, 0}},
+                          {{400, 300}, w, {0, 1}},
+                          {{200, 300}, w, {1, 1}}},
+                         {0, 1, 2, 0, 2, 3});
+        // Mostly left of the frame: what is inside is still drawn.
+        list.AddGeometry(pair.get(),
+                         {{{-300, 500}, w, {0, 0}},
+                          {{10, 500}, w, {1, 0}},
+                          {{20, 600}, w, {1, 1}},
+                          {{-300, 600}, w, {0, 1}}},
+                         {0, 1, 2, 0, 2, 3});
+    });
+    auto frame = Frame();
+    EXPECT_TRUE(SameColor(frame->GetPixel(250, 250), Color::Green()));
+    EXPECT_TRUE(SameColor(frame->GetPixel(350, 250), Color::Red()));
+    EXPECT_FALSE(SameColor(frame->GetPixel(5, 550), Blue()));
+}
+
 TEST_F(RenderSystemTest, CamerasDrawByDepthIntoTheirViewports) {
     Camera* left = MakeCamera(Color::Red());
     left->SetViewportRect({0, 0, 0.5f, 1});
