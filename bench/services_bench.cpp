@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
 #include "alloc_counter.h"
@@ -39,6 +40,46 @@ void BM_PoolPopPush(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PoolPopPush);
+
+// The floor for the pair above: a hand-written stack of ten-part objects, each part a virtual
+// enable/disable call and a flag, the object placed at the origin under an unmoved parent.
+struct FloorPart {
+    virtual ~FloorPart() = default;
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    bool enabled = false;
+};
+struct FloorObject {
+    std::vector<std::unique_ptr<FloorPart>> parts;
+    Host::Vector3 local;
+    bool active = false;
+};
+void BM_PoolPopPushFloor(benchmark::State& state) {
+    FloorObject object;
+    for (int i = 0; i < 10; ++i) object.parts.push_back(std::make_unique<FloorPart>());
+    std::vector<FloorObject*> stack{&object};
+    const Host::Vector3 parentPosition{0, 0, 0};
+    for (auto _ : state) {
+        FloorObject* go = stack.back();
+        stack.pop_back();
+        go->local = Host::Vector3::Zero() - parentPosition;
+        go->active = true;
+        for (auto& p : go->parts) {
+            p->enabled = true;
+            p->OnEnable();
+        }
+        stack.push_back(go);
+        go->active = false;
+        for (auto it = go->parts.rbegin(); it != go->parts.rend(); ++it) {
+            (*it)->enabled = false;
+            (*it)->OnDisable();
+        }
+        benchmark::DoNotOptimize(go);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PoolPopPushFloor);
 
 // A non-positional effect on the headless mixer: time per call.
 void BM_PlayEffect(benchmark::State& state) {
