@@ -9,7 +9,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
   libbox2d-dev libglm-dev libpugixml-dev libcereal-dev nlohmann-json3-dev
   libcurl4-openssl-dev fonts-dejavu-core fonts-noto-core fonts-noto-cjk
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev locales
   xvfb xdotool xauth python3-matplotlib
 )
 
