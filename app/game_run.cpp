@@ -211,6 +211,8 @@ void GameRun::SampleMemory() {
     const std::size_t hour = frames_ / (3600 * kFrameRate);
     if (hourPeaks_.size() <= hour) hourPeaks_.resize(hour + 1, 0);
     hourPeaks_[hour] = std::max(hourPeaks_[hour], kb);
+    if (hourObjectPeaks_.size() <= hour) hourObjectPeaks_.resize(hour + 1, 0);
+    hourObjectPeaks_[hour] = std::max(hourObjectPeaks_[hour], Host::Engine::Current().ObjectCount());
 }
 
 void GameRun::PrintStats() const {
@@ -229,6 +231,8 @@ void GameRun::PrintStats() const {
         for (std::size_t h = 0; h < hours; ++h)
             std::fprintf(stderr, " %.1f", static_cast<double>(hourPeaks_[h]) / 1024);
         std::fprintf(stderr, "\n");
+        std::fprintf(stderr, "scene objects peak: first game hour %zu, game hour %zu %zu\n",
+                     hourObjectPeaks_[0], hours, hourObjectPeaks_[hours - 1]);
     }
 }
 

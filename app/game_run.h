@@ -79,10 +79,13 @@ private:
 
     CommandLine line_;
     int runsPlayed_ = 0;
-    // --stats: resident memory (kB) after 10 s of play, and its peak in each game hour so far.
+    // --stats: resident memory (kB) after 10 s of play, and its peak in each game hour so far; the
+    // peak count of scene objects per game hour (pooled instances are scene objects, so a pool that
+    // keeps growing shows here).
     double firstFrameMs_ = -1;
     long memoryAfter10s_ = 0;
     std::vector<long> hourPeaks_;
+    std::vector<std::size_t> hourObjectPeaks_;
     std::uint64_t seed_ = 1;
     std::uint64_t frames_ = 0;
     double gameSeconds_ = 0;

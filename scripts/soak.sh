@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The long run: arcade runs back to back in one headless process (autoplay, "play again" after each
 # end) for HOURS of game time, then checks that memory stayed flat: the peak resident memory of the
-# last whole game hour within 1 MB (1024 kB) of the first hour's.
+# last whole game hour within 1 MB (1024 kB) of the first hour's, and that the pools stayed bounded: the
+# peak count of scene objects (pooled instances included) in the last game hour no more than 5 % above
+# the first hour's.
 #
 #   scripts/soak.sh build/app/tavrel 24                 # a day of game time, about a minute
 #   scripts/soak.sh build-asan/app/tavrel 2 --leaks     # under the sanitizers: leaks and misuse only
@@ -47,5 +49,19 @@ if [ -z "$growth" ]; then
 fi
 if [ "${growth#+}" -gt 1024 ]; then
   echo "soak: memory grew by ${growth#+} kB between the first and the last game hour" >&2
+  exit 1
+fi
+
+# "scene objects peak: first game hour 370, game hour 24 370"
+objects=$(grep -m1 "^scene objects peak: first game hour" "$err" || true)
+echo "soak: $objects"
+first_objects=$(echo "$objects" | sed -n 's/.*first game hour \([0-9]*\),.*/\1/p')
+last_objects=$(echo "$objects" | sed -n 's/.* \([0-9]*\)$/\1/p')
+if [ -z "$first_objects" ] || [ -z "$last_objects" ]; then
+  echo "soak: no hourly object counts" >&2
+  exit 1
+fi
+if [ $(( last_objects * 100 )) -gt $(( first_objects * 105 )) ]; then
+  echo "soak: scene objects grew from $first_objects to $last_objects between the first and the last game hour" >&2
   exit 1
 fi
