@@ -22,6 +22,17 @@ struct Result {
     std::string err;
 };
 
+// Reads and decodes the record file at `path` into `r`.
+::testing::AssertionResult ReadRecord(const std::string& path, App::RunRecord& r) {
+    std::string bytes;
+    int errorNumber = 0;
+    if (!Host::ReadWholeFile(path, bytes, errorNumber))
+        return ::testing::AssertionFailure() << "cannot read " << path << " (errno " << errorNumber << ")";
+    std::string error;
+    if (!App::Decode(bytes, r, error)) return ::testing::AssertionFailure() << error;
+    return ::testing::AssertionSuccess();
+}
+
 // Runs the program with `arguments` (already quoted for the shell) and `environment` (NAME=value
 // settings), never on a display.
 Result RunTavrel(const std::string& arguments, const std::string& environment = "") {
@@ -180,12 +191,8 @@ TEST(TavrelProgram, AReplayThatDivergesSaysWhereAndExits1) {
     const std::string record = folder.File("run.rec");
     ASSERT_EQ(RunTavrel("--headless --mode arcade --autoplay --seconds 5 --seed 2 --record " + record).code,
               0);
-    std::string bytes;
-    int errorNumber = 0;
-    ASSERT_TRUE(Host::ReadWholeFile(record, bytes, errorNumber));
     App::RunRecord r;
-    std::string error;
-    ASSERT_TRUE(App::Decode(bytes, r, error)) << error;
+    ASSERT_TRUE(ReadRecord(record, r));
     ASSERT_EQ(r.checksums.size(), 5u);  // 300 frames
     r.checksums[2] ^= 1;
     folder.Write("changed.rec", App::Encode(r));
@@ -242,12 +249,8 @@ TEST(TavrelProgram, LosingTheFocusPausesTheRun) {
     const std::string record = folder.File("run.rec");
     ASSERT_EQ(RunTavrel("--headless --mode classic --autoplay --seconds 20 --seed 8 --record " + record).code,
               0);
-    std::string bytes;
-    int errorNumber = 0;
-    ASSERT_TRUE(Host::ReadWholeFile(record, bytes, errorNumber));
     App::RunRecord r;
-    std::string error;
-    ASSERT_TRUE(App::Decode(bytes, r, error)) << error;
+    ASSERT_TRUE(ReadRecord(record, r));
     const Result whole = RunTavrel("--headless --replay " + record);
     for (std::size_t f = 180; f < r.input.size(); ++f) r.input[f].paused = true;
     r.checksums.clear();
