@@ -135,8 +135,8 @@ private:
     int32_t firstRoutine_ = -1;  // head of this behaviour's routines in the scheduler
 };
 
-#define ORVANE_BASE_HOOK(hook, bit)                                                                \
-    if constexpr (requires { &T::hook; })                                                            \
+#define ORVANE_BASE_HOOK(hook, bit)       \
+    if constexpr (requires { &T::hook; }) \
         if constexpr (std::is_same_v<decltype(&T::hook), void (Component::*)()>) hooks &= ~(bit);
 
 template <class T>

@@ -345,7 +345,8 @@ bool Engine::ActivationRunsCode(const std::vector<GameObject*>& walk) {
         if (go->activeInHierarchy_) continue;
         for (auto& c : go->components_) {
             const uint8_t hooks = c->hooks_;
-            if ((hooks & Component::kHookEnable) || (!c->awoken_ && (hooks & Component::kHookAwake))) return true;
+            if ((hooks & Component::kHookEnable) || (!c->awoken_ && (hooks & Component::kHookAwake)))
+                return true;
         }
     }
     return false;
@@ -417,7 +418,8 @@ void Engine::DeactivateTree(GameObject* root) {
             GameObject* go = *it;
             if (!go->activeInHierarchy_) continue;
             go->activeInHierarchy_ = false;
-            for (auto c = go->components_.rbegin(); c != go->components_.rend(); ++c) DisableComponent(c->get());
+            for (auto c = go->components_.rbegin(); c != go->components_.rend(); ++c)
+                DisableComponent(c->get());
         }
         pointerScratch_.Give(std::move(walk));
         return;
