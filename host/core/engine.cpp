@@ -38,9 +38,10 @@ void ReportHookException(const Component* c, const char* hook, const char* what)
 // Every hook the engine calls goes through here. The component counts as executing meanwhile, so that
 // destroying it from inside waits until the hook is over. An exception stops at the hook it escaped
 // from: logged with the object and component, it neither skips the components after this one nor
-// leaves the frame half done (which would block every later frame).
+// leaves the frame half done (which would block every later frame). Kept out of line: the exception
+// guard would otherwise weigh on every caller's fast path (enabling a plain component calls nothing).
 template <class Hook>
-void Engine::CallHook(Component* c, const char* name, Hook&& hook) noexcept {
+[[gnu::noinline]] void Engine::CallHook(Component* c, const char* name, Hook&& hook) noexcept {
     struct Executing {
         Component* c;
         explicit Executing(Component* component) : c(component) { ++c->executing_; }
@@ -329,7 +330,8 @@ void Engine::EnableComponent(Component* c) {
 void Engine::DisableComponent(Component* c) {
     if (!c->enabledNotified_) return;
     c->enabledNotified_ = false;
-    for (int slot = 0; slot < 4; ++slot) hooks_[slot].Remove(c, slot);
+    for (int slot = 0; slot < 4; ++slot)
+        if (c->listIndex_[slot] >= 0) hooks_[slot].Remove(c, slot);
     if (c->hooks_ & Component::kHookDisable) CallHook(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
