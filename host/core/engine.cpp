@@ -312,26 +312,33 @@ void Engine::EnableComponent(Component* c) {
     if (c->enabledNotified_) return;
     c->enabledNotified_ = true;
     const uint8_t hooks = c->hooks_;
+    if (hooks & Component::kPerFrameHooks) Register(c);
+    if (!c->started_ && !c->startQueued_) QueueStart(c);
+    if (hooks & Component::kHookEnable) CallHook(c, "OnEnable", [c] { c->OnEnable(); });
+}
+
+void Engine::Register(Component* c) {
+    const uint8_t hooks = c->hooks_;
     if (hooks & Component::kHookUpdate) hooks_[kUpdate].Add(c, kUpdate);
     if (hooks & Component::kHookLateUpdate) hooks_[kLateUpdate].Add(c, kLateUpdate);
     if (hooks & Component::kHookFixedUpdate) hooks_[kFixedUpdate].Add(c, kFixedUpdate);
     if (hooks & Component::kHookGui) hooks_[kGui].Add(c, kGui);
-    if (!c->started_ && !c->startQueued_) {
-        if (hooks & Component::kHookStart) {
-            c->startQueued_ = true;
-            pendingStart_.emplace_back(c);
-        } else {
-            c->started_ = true;  // nothing to run: no queue entry, no weak reference
-        }
+}
+
+void Engine::QueueStart(Component* c) {
+    if (!(c->hooks_ & Component::kHookStart)) {
+        c->started_ = true;  // nothing to run: no queue entry, no weak reference
+        return;
     }
-    if (hooks & Component::kHookEnable) CallHook(c, "OnEnable", [c] { c->OnEnable(); });
+    c->startQueued_ = true;
+    pendingStart_.emplace_back(c);
 }
 
 void Engine::DisableComponent(Component* c) {
     if (!c->enabledNotified_) return;
     c->enabledNotified_ = false;
-    for (int slot = 0; slot < 4; ++slot)
-        if (c->listIndex_[slot] >= 0) hooks_[slot].Remove(c, slot);
+    if (c->Listed())
+        for (int slot = 0; slot < 4; ++slot) hooks_[slot].Remove(c, slot);
     if (c->hooks_ & Component::kHookDisable) CallHook(c, "OnDisable", [c] { c->OnDisable(); });
 }
 

@@ -156,6 +156,8 @@ private:
     static bool ActivationRunsCode(const std::vector<GameObject*>& walk);
     static bool DeactivationRunsCode(const std::vector<GameObject*>& walk);
     void EnableComponent(Component* c);
+    void Register(Component* c);    // on the lists of the per-frame hooks it overrides
+    void QueueStart(Component* c);  // Start at the start of the next frame, or never when not overridden
     void DisableComponent(Component* c);
     void RefreshActive(GameObject* go);     // recompute activeInHierarchy under go, firing hooks
     void ComponentAttached(Component* c);
