@@ -34,7 +34,9 @@ std::string_view TagView(std::string_view name) {
 }
 }  // namespace
 
-std::string PoolManager::TagOf(const std::string& name) { return std::string(TagView(name)); }
+std::string PoolManager::TagOf(const std::string& name) {
+    return std::string(TagView(name));
+}
 
 void PoolManager::CreatePool(const std::string& tag, std::unique_ptr<ObjectPooler> pool) {
     poolers[tag] = std::move(pool);
