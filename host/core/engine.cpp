@@ -349,7 +349,7 @@ void Engine::DisableComponent(Component* c) {
 // snapshot. A tree with no such code (typically a pooled instance of plain parts) cannot change under
 // the walk, and is walked over plain pointers: no snapshot, no per-call guard.
 
-bool Engine::ActivationRunsCode(const std::vector<GameObject*>& walk) {
+bool Engine::ActivationRunsCode(Walk walk) {
     for (GameObject* go : walk) {
         if (go->activeInHierarchy_) continue;
         for (auto& c : go->components_) {
@@ -361,7 +361,7 @@ bool Engine::ActivationRunsCode(const std::vector<GameObject*>& walk) {
     return false;
 }
 
-bool Engine::DeactivationRunsCode(const std::vector<GameObject*>& walk) {
+bool Engine::DeactivationRunsCode(Walk walk) {
     for (GameObject* go : walk) {
         if (!go->activeInHierarchy_) continue;
         for (auto& c : go->components_) {
@@ -372,11 +372,23 @@ bool Engine::DeactivationRunsCode(const std::vector<GameObject*>& walk) {
     return false;
 }
 
+// A leaf, the usual pooled instance, is its own walk; a deeper tree is collected into a recycled
+// buffer (handed back by ReleaseWalk), so that (de)activating a pooled object allocates nothing once warm.
+Engine::Walk Engine::CollectWalk(GameObject* const& root, bool includeInactive, std::vector<GameObject*>& buffer) {
+    if (root->transform_->children_.empty()) return Walk(&root, 1);
+    buffer = pointerScratch_.Take();
+    root->CollectHierarchy(buffer, includeInactive);
+    return buffer;
+}
+
+void Engine::ReleaseWalk(std::vector<GameObject*>& buffer) {
+    if (buffer.capacity()) pointerScratch_.Give(std::move(buffer));
+}
+
 void Engine::ActivateTree(GameObject* root) {
-    // Parents first. The snapshot buffers are recycled: activating a pooled object allocates nothing
-    // once warm.
-    auto walk = pointerScratch_.Take();
-    root->CollectHierarchy(walk, false);
+    // Parents first.
+    std::vector<GameObject*> buffer;
+    const Walk walk = CollectWalk(root, false, buffer);
     if (!ActivationRunsCode(walk)) {
         for (GameObject* go : walk) {
             if (go->activeInHierarchy_) continue;
@@ -388,13 +400,13 @@ void Engine::ActivateTree(GameObject* root) {
                 if (c->Enabled()) EnableComponent(c.get());
             }
         }
-        pointerScratch_.Give(std::move(walk));
+        ReleaseWalk(buffer);
         return;
     }
     auto objects = objectScratch_.Take();
     auto comps = componentScratch_.Take();
     for (GameObject* go : walk) objects.emplace_back(go);
-    pointerScratch_.Give(std::move(walk));
+    ReleaseWalk(buffer);
     for (auto& ref : objects) {
         GameObject* go = ref.Get();
         if (!go || go->activeInHierarchy_) continue;
@@ -420,8 +432,8 @@ void Engine::ActivateTree(GameObject* root) {
 
 void Engine::DeactivateTree(GameObject* root) {
     // Children first, in reverse: the mirror of activation.
-    auto walk = pointerScratch_.Take();
-    root->CollectHierarchy(walk, true);
+    std::vector<GameObject*> buffer;
+    const Walk walk = CollectWalk(root, true, buffer);
     if (!DeactivationRunsCode(walk)) {
         for (auto it = walk.rbegin(); it != walk.rend(); ++it) {
             GameObject* go = *it;
@@ -430,13 +442,13 @@ void Engine::DeactivateTree(GameObject* root) {
             for (auto c = go->components_.rbegin(); c != go->components_.rend(); ++c)
                 DisableComponent(c->get());
         }
-        pointerScratch_.Give(std::move(walk));
+        ReleaseWalk(buffer);
         return;
     }
     auto objects = objectScratch_.Take();
     auto comps = componentScratch_.Take();
     for (auto it = walk.rbegin(); it != walk.rend(); ++it) objects.emplace_back(*it);
-    pointerScratch_.Give(std::move(walk));
+    ReleaseWalk(buffer);
     for (auto& ref : objects) {
         GameObject* go = ref.Get();
         if (!go || !go->activeInHierarchy_) continue;
