@@ -374,7 +374,8 @@ bool Engine::DeactivationRunsCode(Walk walk) {
 
 // A leaf, the usual pooled instance, is its own walk; a deeper tree is collected into a recycled
 // buffer (handed back by ReleaseWalk), so that (de)activating a pooled object allocates nothing once warm.
-Engine::Walk Engine::CollectWalk(GameObject* const& root, bool includeInactive, std::vector<GameObject*>& buffer) {
+Engine::Walk Engine::CollectWalk(GameObject* const& root, bool includeInactive,
+                                 std::vector<GameObject*>& buffer) {
     if (root->transform_->children_.empty()) return Walk(&root, 1);
     buffer = pointerScratch_.Take();
     root->CollectHierarchy(buffer, includeInactive);
