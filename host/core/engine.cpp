@@ -296,46 +296,96 @@ GameObject* Engine::AdoptObject(std::unique_ptr<GameObject> go) {
 void Engine::ComponentAttached(Component* c) {
     GameObject* go = c->gameObject_;
     if (go->isTemplate_ || !go->activeInHierarchy_) return;
-    Ref<Component> guard(c);
     if (!c->awoken_) {
         c->awoken_ = true;
-        CallHook(c, "Awake", [c] { c->Awake(); });
+        if (c->hooks_ & Component::kHookAwake) {
+            Ref<Component> guard(c);
+            CallHook(c, "Awake", [c] { c->Awake(); });
+            if (!guard) return;
+        }
     }
-    if (guard && c->gameObject_->activeInHierarchy_ && c->Enabled()) EnableComponent(c);
+    if (c->gameObject_->activeInHierarchy_ && c->Enabled()) EnableComponent(c);
 }
 
 void Engine::EnableComponent(Component* c) {
     if (c->enabledNotified_) return;
     c->enabledNotified_ = true;
-    if (c->hooks_ & Component::kHookUpdate) hooks_[kUpdate].Add(c, kUpdate);
-    if (c->hooks_ & Component::kHookLateUpdate) hooks_[kLateUpdate].Add(c, kLateUpdate);
-    if (c->hooks_ & Component::kHookFixedUpdate) hooks_[kFixedUpdate].Add(c, kFixedUpdate);
-    if (c->hooks_ & Component::kHookGui) hooks_[kGui].Add(c, kGui);
+    const uint8_t hooks = c->hooks_;
+    if (hooks & Component::kHookUpdate) hooks_[kUpdate].Add(c, kUpdate);
+    if (hooks & Component::kHookLateUpdate) hooks_[kLateUpdate].Add(c, kLateUpdate);
+    if (hooks & Component::kHookFixedUpdate) hooks_[kFixedUpdate].Add(c, kFixedUpdate);
+    if (hooks & Component::kHookGui) hooks_[kGui].Add(c, kGui);
     if (!c->started_ && !c->startQueued_) {
-        c->startQueued_ = true;
-        pendingStart_.emplace_back(c);
+        if (hooks & Component::kHookStart) {
+            c->startQueued_ = true;
+            pendingStart_.emplace_back(c);
+        } else {
+            c->started_ = true;  // nothing to run: no queue entry, no weak reference
+        }
     }
-    CallHook(c, "OnEnable", [c] { c->OnEnable(); });
+    if (hooks & Component::kHookEnable) CallHook(c, "OnEnable", [c] { c->OnEnable(); });
 }
 
 void Engine::DisableComponent(Component* c) {
     if (!c->enabledNotified_) return;
     c->enabledNotified_ = false;
     for (int slot = 0; slot < 4; ++slot) hooks_[slot].Remove(c, slot);
-    CallHook(c, "OnDisable", [c] { c->OnDisable(); });
+    if (c->hooks_ & Component::kHookDisable) CallHook(c, "OnDisable", [c] { c->OnDisable(); });
+}
+
+// Activation and deactivation walk the tree twice when they can: first a look for any code that
+// could run on the way (a hook the component's class overrides; on deactivation also a routine, whose
+// frame may hold objects with destructors of their own), then the walk itself. Code that runs may add,
+// remove, destroy, activate or deactivate anything, so such a walk goes over weak references to a
+// snapshot. A tree with no such code (typically a pooled instance of plain parts) cannot change under
+// the walk, and is walked over plain pointers: no snapshot, no per-call guard.
+
+bool Engine::ActivationRunsCode(const std::vector<GameObject*>& walk) {
+    for (GameObject* go : walk) {
+        if (go->activeInHierarchy_) continue;
+        for (auto& c : go->components_) {
+            const uint8_t hooks = c->hooks_;
+            if ((hooks & Component::kHookEnable) || (!c->awoken_ && (hooks & Component::kHookAwake)))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool Engine::DeactivationRunsCode(const std::vector<GameObject*>& walk) {
+    for (GameObject* go : walk) {
+        if (!go->activeInHierarchy_) continue;
+        for (auto& c : go->components_) {
+            if (c->enabledNotified_ && (c->hooks_ & Component::kHookDisable)) return true;
+            if (c->isBehaviour_ && static_cast<Behaviour*>(c.get())->firstRoutine_ >= 0) return true;
+        }
+    }
+    return false;
 }
 
 void Engine::ActivateTree(GameObject* root) {
-    // Parents first. Hooks may change the tree, so walk weak references to a snapshot. The snapshot
-    // buffers are recycled: activating a pooled object allocates nothing once warm.
+    // Parents first. The snapshot buffers are recycled: activating a pooled object allocates nothing
+    // once warm.
+    auto walk = pointerScratch_.Take();
+    root->CollectHierarchy(walk, false);
+    if (!ActivationRunsCode(walk)) {
+        for (GameObject* go : walk) {
+            if (go->activeInHierarchy_) continue;
+            Transform* parent = go->transform_->Parent();
+            if (!go->activeSelf_ || (parent && !parent->GetGameObject()->activeInHierarchy_)) continue;
+            go->activeInHierarchy_ = true;
+            for (auto& c : go->components_) {
+                c->awoken_ = true;
+                if (c->Enabled()) EnableComponent(c.get());
+            }
+        }
+        pointerScratch_.Give(std::move(walk));
+        return;
+    }
     auto objects = objectScratch_.Take();
     auto comps = componentScratch_.Take();
-    {
-        auto walk = pointerScratch_.Take();
-        root->CollectHierarchy(walk, false);
-        for (GameObject* go : walk) objects.emplace_back(go);
-        pointerScratch_.Give(std::move(walk));
-    }
+    for (GameObject* go : walk) objects.emplace_back(go);
+    pointerScratch_.Give(std::move(walk));
     for (auto& ref : objects) {
         GameObject* go = ref.Get();
         if (!go || go->activeInHierarchy_) continue;
@@ -350,7 +400,7 @@ void Engine::ActivateTree(GameObject* root) {
             if (!c || !go->activeInHierarchy_) continue;
             if (!c->awoken_) {
                 c->awoken_ = true;
-                CallHook(c, "Awake", [c] { c->Awake(); });
+                if (c->hooks_ & Component::kHookAwake) CallHook(c, "Awake", [c] { c->Awake(); });
             }
             if (cref && go->activeInHierarchy_ && c->Enabled()) EnableComponent(c);
         }
@@ -361,14 +411,23 @@ void Engine::ActivateTree(GameObject* root) {
 
 void Engine::DeactivateTree(GameObject* root) {
     // Children first, in reverse: the mirror of activation.
+    auto walk = pointerScratch_.Take();
+    root->CollectHierarchy(walk, true);
+    if (!DeactivationRunsCode(walk)) {
+        for (auto it = walk.rbegin(); it != walk.rend(); ++it) {
+            GameObject* go = *it;
+            if (!go->activeInHierarchy_) continue;
+            go->activeInHierarchy_ = false;
+            for (auto c = go->components_.rbegin(); c != go->components_.rend(); ++c)
+                DisableComponent(c->get());
+        }
+        pointerScratch_.Give(std::move(walk));
+        return;
+    }
     auto objects = objectScratch_.Take();
     auto comps = componentScratch_.Take();
-    {
-        auto walk = pointerScratch_.Take();
-        root->CollectHierarchy(walk, true);
-        for (auto it = walk.rbegin(); it != walk.rend(); ++it) objects.emplace_back(*it);
-        pointerScratch_.Give(std::move(walk));
-    }
+    for (auto it = walk.rbegin(); it != walk.rend(); ++it) objects.emplace_back(*it);
+    pointerScratch_.Give(std::move(walk));
     for (auto& ref : objects) {
         GameObject* go = ref.Get();
         if (!go || !go->activeInHierarchy_) continue;

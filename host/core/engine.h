@@ -152,6 +152,9 @@ private:
     GameObject* AdoptObject(std::unique_ptr<GameObject> go);
     void ActivateTree(GameObject* root);    // Awake/OnEnable/queue Start, parents first
     void DeactivateTree(GameObject* root);  // OnDisable children first, stop routines
+    // Whether (de)activating the objects of `walk` may run game code (engine.cpp).
+    static bool ActivationRunsCode(const std::vector<GameObject*>& walk);
+    static bool DeactivationRunsCode(const std::vector<GameObject*>& walk);
     void EnableComponent(Component* c);
     void DisableComponent(Component* c);
     void RefreshActive(GameObject* go);     // recompute activeInHierarchy under go, firing hooks
