@@ -2,10 +2,13 @@
 // Component: a piece of behaviour or data attached to a game object, and Behaviour, a component that
 // can be switched on and off and runs routines.
 //
-// Hooks. The engine calls these protected virtuals; override the ones you need (and do not call the
-// empty base versions of Update, LateUpdate, FixedUpdate or OnGUI: a component whose hook is the base
-// one is taken off that hook's list after its first call, so components that do not override a
-// per-frame hook cost nothing per frame).
+// Hooks. The engine calls these protected virtuals; override the ones you need. AddComponent<T> notes
+// which hooks T overrides, and the engine calls only those: a component that overrides none of the
+// lifecycle hooks is activated and deactivated without a single call (pooled objects are toggled in
+// bulk). Do not call the empty base versions of Update, LateUpdate, FixedUpdate or OnGUI: a component
+// whose hook is the base one is taken off that hook's list after its first call (the fallback for
+// components made without AddComponent<T>), so components that do not override a per-frame hook cost
+// nothing per frame.
 //
 //   Awake               once, when the component first exists on an active object (at AddComponent or
 //                       Instantiate, or at the first activation of an inactive one)
@@ -19,6 +22,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "host/core/object.h"
@@ -83,12 +87,21 @@ private:
     friend struct detail::ComponentAccess;
 
     static constexpr uint8_t kHookUpdate = 1, kHookLateUpdate = 2, kHookFixedUpdate = 4, kHookGui = 8;
-    static constexpr uint8_t kAllHooks = 15;
+    static constexpr uint8_t kHookAwake = 16, kHookEnable = 32, kHookDisable = 64, kHookStart = 128;
+    static constexpr uint8_t kPerFrameHooks = 15;
+    static constexpr uint8_t kAllHooks = 255;
+
+    // The hooks T overrides, as far as the compiler can tell. `&T::Hook` has the type
+    // `void (Component::*)()` only when no class between Component and T declares the hook. A hook
+    // declared anywhere on the way counts as overridden, and so does one this class cannot name (a
+    // hook redeclared protected or private in a subclass): a doubt costs a call, never a missed one.
+    template <class T>
+    static constexpr uint8_t HooksOf() noexcept;
 
     GameObject* gameObject_ = nullptr;  // the owner; a component never outlives it
     using Cloner = Component* (*)(const Component&);
     Cloner cloner_ = nullptr;  // copies the most derived type; set by AddComponent<T>
-    uint8_t hooks_ = kAllHooks;
+    uint8_t hooks_ = kAllHooks;  // hooks worth calling; every one until AddComponent<T> knows better
     bool awoken_ = false;
     bool started_ = false;
     bool enabledNotified_ = false;  // OnEnable ran and OnDisable has not yet
@@ -96,6 +109,10 @@ private:
     int32_t executing_ = 0;  // > 0 while one of its hooks or routines runs
     bool isBehaviour_ = false;  // set by Behaviour: a cheap test on the activation path
     int32_t listIndex_[4] = {-1, -1, -1, -1};  // slots in the engine's per-hook lists
+    // On any of them: -1 in every slot is the one way for all four sign bits to survive the AND.
+    [[nodiscard]] bool Listed() const noexcept {
+        return (listIndex_[0] & listIndex_[1] & listIndex_[2] & listIndex_[3]) >= 0;
+    }
 };
 
 // A component with an enabled switch that can run routines.
@@ -122,5 +139,25 @@ private:
     bool enabled_ = true;
     int32_t firstRoutine_ = -1;  // head of this behaviour's routines in the scheduler
 };
+
+#define ORVANE_BASE_HOOK(hook, bit)       \
+    if constexpr (requires { &T::hook; }) \
+        if constexpr (std::is_same_v<decltype(&T::hook), void (Component::*)()>) hooks &= ~(bit);
+
+template <class T>
+constexpr uint8_t Component::HooksOf() noexcept {
+    uint8_t hooks = kAllHooks;
+    ORVANE_BASE_HOOK(Awake, kHookAwake)
+    ORVANE_BASE_HOOK(OnEnable, kHookEnable)
+    ORVANE_BASE_HOOK(OnDisable, kHookDisable)
+    ORVANE_BASE_HOOK(Start, kHookStart)
+    ORVANE_BASE_HOOK(Update, kHookUpdate)
+    ORVANE_BASE_HOOK(LateUpdate, kHookLateUpdate)
+    ORVANE_BASE_HOOK(FixedUpdate, kHookFixedUpdate)
+    ORVANE_BASE_HOOK(OnGUI, kHookGui)
+    return hooks;
+}
+
+#undef ORVANE_BASE_HOOK
 
 }  // namespace Host

@@ -38,9 +38,10 @@ void ReportHookException(const Component* c, const char* hook, const char* what)
 // Every hook the engine calls goes through here. The component counts as executing meanwhile, so that
 // destroying it from inside waits until the hook is over. An exception stops at the hook it escaped
 // from: logged with the object and component, it neither skips the components after this one nor
-// leaves the frame half done (which would block every later frame).
+// leaves the frame half done (which would block every later frame). Kept out of line: the exception
+// guard would otherwise weigh on every caller's fast path (enabling a plain component calls nothing).
 template <class Hook>
-void Engine::CallHook(Component* c, const char* name, Hook&& hook) noexcept {
+[[gnu::noinline]] void Engine::CallHook(Component* c, const char* name, Hook&& hook) noexcept {
     struct Executing {
         Component* c;
         explicit Executing(Component* component) : c(component) { ++c->executing_; }
@@ -298,46 +299,117 @@ GameObject* Engine::AdoptObject(std::unique_ptr<GameObject> go) {
 void Engine::ComponentAttached(Component* c) {
     GameObject* go = c->gameObject_;
     if (go->isTemplate_ || !go->activeInHierarchy_) return;
-    Ref<Component> guard(c);
     if (!c->awoken_) {
         c->awoken_ = true;
-        CallHook(c, "Awake", [c] { c->Awake(); });
+        if (c->hooks_ & Component::kHookAwake) {
+            Ref<Component> guard(c);
+            CallHook(c, "Awake", [c] { c->Awake(); });
+            if (!guard) return;
+        }
     }
-    if (guard && c->gameObject_->activeInHierarchy_ && c->Enabled()) EnableComponent(c);
+    if (c->gameObject_->activeInHierarchy_ && c->Enabled()) EnableComponent(c);
 }
 
 void Engine::EnableComponent(Component* c) {
     if (c->enabledNotified_) return;
     c->enabledNotified_ = true;
-    if (c->hooks_ & Component::kHookUpdate) hooks_[kUpdate].Add(c, kUpdate);
-    if (c->hooks_ & Component::kHookLateUpdate) hooks_[kLateUpdate].Add(c, kLateUpdate);
-    if (c->hooks_ & Component::kHookFixedUpdate) hooks_[kFixedUpdate].Add(c, kFixedUpdate);
-    if (c->hooks_ & Component::kHookGui) hooks_[kGui].Add(c, kGui);
-    if (!c->started_ && !c->startQueued_) {
-        c->startQueued_ = true;
-        pendingStart_.emplace_back(c);
+    const uint8_t hooks = c->hooks_;
+    if (hooks & Component::kPerFrameHooks) Register(c);
+    if (!c->started_ && !c->startQueued_) QueueStart(c);
+    if (hooks & Component::kHookEnable) CallHook(c, "OnEnable", [c] { c->OnEnable(); });
+}
+
+void Engine::Register(Component* c) {
+    const uint8_t hooks = c->hooks_;
+    if (hooks & Component::kHookUpdate) hooks_[kUpdate].Add(c, kUpdate);
+    if (hooks & Component::kHookLateUpdate) hooks_[kLateUpdate].Add(c, kLateUpdate);
+    if (hooks & Component::kHookFixedUpdate) hooks_[kFixedUpdate].Add(c, kFixedUpdate);
+    if (hooks & Component::kHookGui) hooks_[kGui].Add(c, kGui);
+}
+
+void Engine::QueueStart(Component* c) {
+    if (!(c->hooks_ & Component::kHookStart)) {
+        c->started_ = true;  // nothing to run: no queue entry, no weak reference
+        return;
     }
-    CallHook(c, "OnEnable", [c] { c->OnEnable(); });
+    c->startQueued_ = true;
+    pendingStart_.emplace_back(c);
 }
 
 void Engine::DisableComponent(Component* c) {
     if (!c->enabledNotified_) return;
     c->enabledNotified_ = false;
-    for (int slot = 0; slot < 4; ++slot) hooks_[slot].Remove(c, slot);
-    CallHook(c, "OnDisable", [c] { c->OnDisable(); });
+    if (c->Listed())
+        for (int slot = 0; slot < 4; ++slot) hooks_[slot].Remove(c, slot);
+    if (c->hooks_ & Component::kHookDisable) CallHook(c, "OnDisable", [c] { c->OnDisable(); });
+}
+
+// Activation and deactivation walk the tree twice when they can: first a look for any code that
+// could run on the way (a hook the component's class overrides; on deactivation also a routine, whose
+// frame may hold objects with destructors of their own), then the walk itself. Code that runs may add,
+// remove, destroy, activate or deactivate anything, so such a walk goes over weak references to a
+// snapshot. A tree with no such code (typically a pooled instance of plain parts) cannot change under
+// the walk, and is walked over plain pointers: no snapshot, no per-call guard.
+
+bool Engine::ActivationRunsCode(Walk walk) {
+    for (GameObject* go : walk) {
+        if (go->activeInHierarchy_) continue;
+        for (auto& c : go->components_) {
+            const uint8_t hooks = c->hooks_;
+            if ((hooks & Component::kHookEnable) || (!c->awoken_ && (hooks & Component::kHookAwake)))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool Engine::DeactivationRunsCode(Walk walk) {
+    for (GameObject* go : walk) {
+        if (!go->activeInHierarchy_) continue;
+        for (auto& c : go->components_) {
+            if (c->enabledNotified_ && (c->hooks_ & Component::kHookDisable)) return true;
+            if (c->isBehaviour_ && static_cast<Behaviour*>(c.get())->firstRoutine_ >= 0) return true;
+        }
+    }
+    return false;
+}
+
+// A leaf, the usual pooled instance, is its own walk; a deeper tree is collected into a recycled
+// buffer (handed back by ReleaseWalk), so that (de)activating a pooled object allocates nothing once warm.
+Engine::Walk Engine::CollectWalk(GameObject* const& root, bool includeInactive,
+                                 std::vector<GameObject*>& buffer) {
+    if (root->transform_->children_.empty()) return Walk(&root, 1);
+    buffer = pointerScratch_.Take();
+    root->CollectHierarchy(buffer, includeInactive);
+    return buffer;
+}
+
+void Engine::ReleaseWalk(std::vector<GameObject*>& buffer) {
+    if (buffer.capacity()) pointerScratch_.Give(std::move(buffer));
 }
 
 void Engine::ActivateTree(GameObject* root) {
-    // Parents first. Hooks may change the tree, so walk weak references to a snapshot. The snapshot
-    // buffers are recycled: activating a pooled object allocates nothing once warm.
+    // Parents first.
+    std::vector<GameObject*> buffer;
+    const Walk walk = CollectWalk(root, false, buffer);
+    if (!ActivationRunsCode(walk)) {
+        for (GameObject* go : walk) {
+            if (go->activeInHierarchy_) continue;
+            Transform* parent = go->transform_->Parent();
+            if (!go->activeSelf_ || (parent && !parent->GetGameObject()->activeInHierarchy_)) continue;
+            go->activeInHierarchy_ = true;
+            for (auto& c : go->components_) {
+                c->awoken_ = true;
+                if (c->Enabled()) EnableComponent(c.get());
+            }
+        }
+        ReleaseWalk(buffer);
+        return;
+    }
     auto objects = objectScratch_.Take();
     auto comps = componentScratch_.Take();
-    {
-        auto walk = pointerScratch_.Take();
-        root->CollectHierarchy(walk, false);
-        for (GameObject* go : walk) objects.emplace_back(go);
-        pointerScratch_.Give(std::move(walk));
-    }
+    for (GameObject* go : walk) objects.emplace_back(go);
+    ReleaseWalk(buffer);
     for (auto& ref : objects) {
         GameObject* go = ref.Get();
         if (!go || go->activeInHierarchy_) continue;
@@ -352,7 +424,7 @@ void Engine::ActivateTree(GameObject* root) {
             if (!c || !go->activeInHierarchy_) continue;
             if (!c->awoken_) {
                 c->awoken_ = true;
-                CallHook(c, "Awake", [c] { c->Awake(); });
+                if (c->hooks_ & Component::kHookAwake) CallHook(c, "Awake", [c] { c->Awake(); });
             }
             if (cref && go->activeInHierarchy_ && c->Enabled()) EnableComponent(c);
         }
@@ -363,14 +435,23 @@ void Engine::ActivateTree(GameObject* root) {
 
 void Engine::DeactivateTree(GameObject* root) {
     // Children first, in reverse: the mirror of activation.
+    std::vector<GameObject*> buffer;
+    const Walk walk = CollectWalk(root, true, buffer);
+    if (!DeactivationRunsCode(walk)) {
+        for (auto it = walk.rbegin(); it != walk.rend(); ++it) {
+            GameObject* go = *it;
+            if (!go->activeInHierarchy_) continue;
+            go->activeInHierarchy_ = false;
+            for (auto c = go->components_.rbegin(); c != go->components_.rend(); ++c)
+                DisableComponent(c->get());
+        }
+        ReleaseWalk(buffer);
+        return;
+    }
     auto objects = objectScratch_.Take();
     auto comps = componentScratch_.Take();
-    {
-        auto walk = pointerScratch_.Take();
-        root->CollectHierarchy(walk, true);
-        for (auto it = walk.rbegin(); it != walk.rend(); ++it) objects.emplace_back(*it);
-        pointerScratch_.Give(std::move(walk));
-    }
+    for (auto it = walk.rbegin(); it != walk.rend(); ++it) objects.emplace_back(*it);
+    ReleaseWalk(buffer);
     for (auto& ref : objects) {
         GameObject* go = ref.Get();
         if (!go || !go->activeInHierarchy_) continue;

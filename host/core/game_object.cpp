@@ -16,7 +16,7 @@ extern thread_local std::unordered_set<RefBase*>* gClonedRefs;
 GameObject::GameObject(std::string name, bool isTemplate) : isTemplate_(isTemplate) {
     SetName(std::move(name));
     auto t = std::make_unique<Transform>();
-    detail::ComponentAccess::SetCloner(t.get(), &detail::ComponentAccess::Clone<Transform>);
+    detail::ComponentAccess::Describe<Transform>(t.get());
     t->gameObject_ = this;
     transform_ = t.get();
     components_.push_back(std::move(t));

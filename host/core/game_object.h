@@ -126,7 +126,13 @@ struct ComponentAccess {
             return nullptr;
         }
     }
-    static void SetCloner(Component* c, Component::Cloner f) { c->cloner_ = f; }
+    // What the engine knows of a component from its most derived type T: how to copy it and which
+    // hooks it overrides.
+    template <class T>
+    static void Describe(Component* c) {
+        c->cloner_ = &Clone<T>;
+        c->hooks_ = Component::HooksOf<T>();
+    }
     static std::vector<Component*> AllComponents(bool includeInactive);
 };
 }  // namespace detail
@@ -140,7 +146,7 @@ T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent<T>: T must derive from Host::Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
-    detail::ComponentAccess::SetCloner(raw, &detail::ComponentAccess::Clone<T>);
+    detail::ComponentAccess::Describe<T>(raw);
     Attach(std::move(component), std::is_base_of_v<Transform, T>);
     return raw;
 }

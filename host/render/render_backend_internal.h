@@ -4,7 +4,9 @@
 // Every backend draws through an SDL_Renderer: the headless one through SDL's software renderer into
 // an off-screen surface (headless_backend.cpp), the window one through the window's renderer
 // (host/window/window_backend.cpp). The commands of a DrawList are executed by one function over one
-// context struct (sdl_canvas.cpp), so both show the same pixels.
+// context struct (sdl_canvas.cpp), so both show the same pixels. Where the canvas has the software
+// surface at hand, triangles are drawn into its pixels directly (software_raster.cpp), as SDL's
+// software renderer would draw them but several times sooner.
 
 #include <SDL.h>
 
@@ -29,6 +31,12 @@ namespace Host::detail {
 // text lines drawn lately. Entries unused for a while are freed at the end of a frame.
 struct SdlCanvas {
     SDL_Renderer* renderer = nullptr;  // not owned
+    // The software renderer's target, not owned; null for a window. When set, triangles are drawn
+    // into its pixels here instead of through SDL_RenderGeometry.
+    SDL_Surface* surface = nullptr;
+    // An SDL draw may be waiting in the renderer's queue: it must be flushed before pixels are
+    // written directly, or it would land over them.
+    bool sdlQueued = false;
     int width = 0;                     // target size in pixels
     int height = 0;
     std::uint64_t frame = 0;
@@ -42,6 +50,9 @@ struct SdlCanvas {
         // Every pixel has alpha 255: drawn at full alpha it replaces what is under it, so it is
         // copied without blending (SDL's blend loops cost several times a plain copy).
         bool opaque = false;
+        // The pixels in ARGB8888, rows packed, kept for canvases with a surface (their own triangles
+        // sample them); empty otherwise.
+        std::vector<Uint32> pixels;
     };
     std::unordered_map<std::uint64_t, CachedTexture> textures;  // by Texture::Id
     struct CachedText {

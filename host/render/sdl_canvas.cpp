@@ -17,6 +17,7 @@
 #include "host/render/draw_list.h"
 #include "host/render/font.h"
 #include "host/render/render_backend_internal.h"
+#include "host/render/software_raster_internal.h"
 #include "host/render/texture.h"
 
 namespace Host::detail {
@@ -57,12 +58,17 @@ void SetMods(SDL_Texture* texture, Color tint) {
     SDL_SetTextureAlphaMod(texture, c.a);
 }
 
-// Tints `texture` and picks how it meets the pixels under it. At alpha 255 SDL's blend equation
-// gives the source colour exactly, so an opaque texture whose draw keeps full alpha (`drawAlpha`, the
-// lowest alpha its tint and vertex colours reach) is copied instead: the same pixels, much sooner.
+// How `texture` meets the pixels under it. At alpha 255 SDL's blend equation gives the source colour
+// exactly, so an opaque texture whose draw keeps full alpha (`drawAlpha`, the lowest alpha its tint
+// and vertex colours reach) is copied instead: the same pixels, much sooner.
+bool Copies(const SdlCanvas::CachedTexture& texture, Color tint, Uint8 drawAlpha) noexcept {
+    return texture.opaque && drawAlpha == SDL_ALPHA_OPAQUE && ToSdl(tint).a == SDL_ALPHA_OPAQUE;
+}
+
+// Tints `texture` and sets its blend mode for SDL's drawing.
 void Prepare(const SdlCanvas::CachedTexture& texture, Color tint, Uint8 drawAlpha) {
     SetMods(texture.texture, tint);
-    const bool copy = texture.opaque && drawAlpha == SDL_ALPHA_OPAQUE && ToSdl(tint).a == SDL_ALPHA_OPAQUE;
+    const bool copy = Copies(texture, tint, drawAlpha);
     SDL_SetTextureBlendMode(texture.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
@@ -100,6 +106,41 @@ bool Reaches(const SdlCanvas& canvas, const Extent& e) noexcept {
            ax1 > ax0 && ay1 > ay0;
 }
 
+// Draws the triangles into the canvas's surface with our own rasterizer; false when the canvas has
+// no surface (a window) or the rasterizer declines, and SDL must draw them.
+bool RasterIntoSurface(SdlCanvas& canvas, const SdlCanvas::CachedTexture* cached, Uint8 lowestAlpha,
+                       const SDL_Vertex* v, int count, const int* indices, int indexCount) {
+    SDL_Surface* surface = canvas.surface;
+    if (!surface || (cached && cached->pixels.empty())) return false;
+    // Whatever SDL still holds for this surface goes in first, so it stays under these pixels.
+    if (canvas.sdlQueued) {
+        SDL_RenderFlush(canvas.renderer);
+        canvas.sdlQueued = false;
+    }
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return true;
+    const SDL_Rect whole{0, 0, surface->w, surface->h};
+    const RasterTarget target{static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, surface->w,
+                              surface->h, canvas.clips.empty() ? whole : canvas.clips.back()};
+    RasterTexture texture;
+    if (cached) texture = {cached->pixels.data(), cached->width, cached->height};
+    const RasterBlend blend =
+        cached && Copies(*cached, Color::White(), lowestAlpha) ? RasterBlend::Copy : RasterBlend::Blend;
+    const bool drawn =
+        RasterTriangles(target, cached ? &texture : nullptr, blend, v, count, indices, indexCount);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return drawn;
+}
+
+// Triangles over `v` (device pixels) with `cached` (null: solid colour); `lowestAlpha` is the lowest
+// vertex alpha, which decides whether an opaque texture is copied.
+void DrawTriangles(SdlCanvas& canvas, const SdlCanvas::CachedTexture* cached, Uint8 lowestAlpha,
+                   const SDL_Vertex* v, int count, const int* indices, int indexCount) {
+    if (RasterIntoSurface(canvas, cached, lowestAlpha, v, count, indices, indexCount)) return;
+    if (cached) Prepare(*cached, Color::White(), lowestAlpha);
+    SDL_RenderGeometry(canvas.renderer, cached ? cached->texture : nullptr, v, count, indices, indexCount);
+    canvas.sdlQueued = true;
+}
+
 void DrawQuad(SdlCanvas& canvas, const DrawCommand& c, const Mapper& m) {
     const SdlCanvas::CachedTexture* cached = c.texture ? DeviceTexture(canvas, *c.texture) : nullptr;
     if (c.texture && !cached) return;
@@ -115,6 +156,7 @@ void DrawQuad(SdlCanvas& canvas, const DrawCommand& c, const Mapper& m) {
             SDL_SetRenderDrawBlendMode(canvas.renderer, SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(canvas.renderer, col.r, col.g, col.b, col.a);
             SDL_RenderFillRect(canvas.renderer, &dst);
+            canvas.sdlQueued = true;
             return;
         }
         const float tw = static_cast<float>(c.texture->Width()), th = static_cast<float>(c.texture->Height());
@@ -131,6 +173,7 @@ void DrawQuad(SdlCanvas& canvas, const DrawCommand& c, const Mapper& m) {
             SDL_RenderCopy(canvas.renderer, texture, &src, &dst);
         else
             SDL_RenderCopyEx(canvas.renderer, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        canvas.sdlQueued = true;
         return;
     }
     const SDL_Color col = ToSdl(c.color);
@@ -144,8 +187,7 @@ void DrawQuad(SdlCanvas& canvas, const DrawCommand& c, const Mapper& m) {
     }
     if (!Reaches(canvas, extent)) return;
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    if (cached) Prepare(*cached, Color::White(), col.a);
-    SDL_RenderGeometry(canvas.renderer, texture, v, 4, kIndices, 6);
+    DrawTriangles(canvas, cached, col.a, v, 4, kIndices, 6);
 }
 
 // Two triangles that tile an unrotated rectangle with an unrotated part of the texture and one
@@ -209,7 +251,6 @@ void DrawGeometry(SdlCanvas& canvas, const DrawList& list, const DrawCommand& c,
     }
     const SdlCanvas::CachedTexture* cached = c.texture ? DeviceTexture(canvas, *c.texture) : nullptr;
     if (c.texture && !cached) return;
-    SDL_Texture* texture = cached ? cached->texture : nullptr;
     auto& out = canvas.vertexScratch;
     out.resize(c.vertexCount);
     const DrawVertex* in = list.Vertices().data() + c.firstVertex;
@@ -221,9 +262,8 @@ void DrawGeometry(SdlCanvas& canvas, const DrawList& list, const DrawCommand& c,
         extent.Add(out[i].position);
     }
     if (!Reaches(canvas, extent)) return;
-    if (cached) Prepare(*cached, Color::White(), lowestAlpha);
-    SDL_RenderGeometry(canvas.renderer, texture, out.data(), static_cast<int>(out.size()),
-                       list.Indices().data() + c.firstIndex, static_cast<int>(c.indexCount));
+    DrawTriangles(canvas, cached, lowestAlpha, out.data(), static_cast<int>(out.size()),
+                  list.Indices().data() + c.firstIndex, static_cast<int>(c.indexCount));
 }
 
 void DrawLine(SdlCanvas& canvas, const DrawCommand& c, const Mapper& m) {
@@ -239,7 +279,7 @@ void DrawLine(SdlCanvas& canvas, const DrawCommand& c, const Mapper& m) {
     for (const SDL_Vertex& corner : v) extent.Add(corner.position);
     if (!Reaches(canvas, extent)) return;
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(canvas.renderer, nullptr, v, 4, kIndices, 6);
+    DrawTriangles(canvas, nullptr, col.a, v, 4, kIndices, 6);
 }
 
 // The device texture of one line of text in white (tinted at draw time, so colours share it).
@@ -291,6 +331,7 @@ void DrawText(SdlCanvas& canvas, const DrawList& list, const DrawCommand& c, con
                            text->height};
         SetMods(text->texture, c.color);
         SDL_RenderCopy(canvas.renderer, text->texture, nullptr, &dst);
+        canvas.sdlQueued = true;
     }
 }
 
@@ -349,6 +390,10 @@ const SdlCanvas::CachedTexture* DeviceTexture(SdlCanvas& canvas, const Texture& 
     SDL_UpdateTexture(entry.texture, nullptr, converted.data(), texture.Width() * 4);
     entry.opaque = std::all_of(texture.Pixels().begin(), texture.Pixels().end(),
                                [](Color32 p) { return p.a == SDL_ALPHA_OPAQUE; });
+    if (canvas.surface)
+        entry.pixels = std::move(converted);
+    else
+        entry.pixels.clear();
     entry.version = texture.Version();
     return &entry;
 }
@@ -393,6 +438,7 @@ void ClearCanvas(SdlCanvas& canvas, Color color, const Rect* area) {
     if (!area) {
         SDL_RenderSetClipRect(canvas.renderer, nullptr);
         SDL_RenderClear(canvas.renderer);
+        canvas.sdlQueued = true;
         SetClip(canvas);
         return;
     }
@@ -400,6 +446,7 @@ void ClearCanvas(SdlCanvas& canvas, Color color, const Rect* area) {
     const SDL_Rect dst = m.Cover(area->XMin(), area->YMin(), area->XMax(), area->YMax());
     SDL_SetRenderDrawBlendMode(canvas.renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(canvas.renderer, &dst);
+    canvas.sdlQueued = true;
     SDL_SetRenderDrawBlendMode(canvas.renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -460,6 +507,8 @@ void SoftwareTarget::Release() {
     renderer_ = nullptr;
     surface_ = nullptr;
     canvas_.renderer = nullptr;
+    canvas_.surface = nullptr;
+    canvas_.sdlQueued = false;
     canvas_.width = canvas_.height = 0;
 }
 
@@ -481,6 +530,7 @@ bool SoftwareTarget::Resize(int width, int height) {
         return false;
     }
     canvas_.renderer = renderer_;
+    canvas_.surface = surface_;
     canvas_.width = width;
     canvas_.height = height;
     return true;

@@ -313,8 +313,8 @@ TEST_F(ObjectModel, ApplicationEventsReachEveryComponent) {
     engine.NotifyPause(false);
     engine.RequestQuit();
     engine.Step(kDt);
-    EXPECT_EQ(journal, (Journal{"a.Pause(true)", "b.Pause(true)", "a.Pause(false)", "b.Pause(false)", "a.Start",
-                                "b.Start", "a.OnApplicationQuit", "b.OnApplicationQuit"}));
+    EXPECT_EQ(journal, (Journal{"a.Pause(true)", "b.Pause(true)", "a.Pause(false)", "b.Pause(false)",
+                                "a.Start", "b.Start", "a.OnApplicationQuit", "b.OnApplicationQuit"}));
 }
 
 TEST_F(ObjectModel, BadLayerIsRefused) {
@@ -340,6 +340,260 @@ TEST_F(ObjectModel, ComponentsAddedDuringUpdateWaitForTheNextFrame) {
     EXPECT_EQ(s->spawned->updates, 0);
     engine.Step(kDt);
     EXPECT_EQ(s->spawned->updates, 1);
+}
+
+// --- Hooks a class does not override are not called; the ones it has, inherited or not, are.
+// Trees whose components override no activation hook are walked without snapshots, so each case below
+// mixes plain parts with one hook that changes the tree in the middle of the walk.
+
+struct Plain : Host::Behaviour {
+    int value = 0;
+};
+
+// A subclass of a class with hooks: every hook of Probe still runs.
+struct ProbeSubclass : Probe {
+    using Probe::Probe;
+};
+
+// Hooks overridden with other access than the base's, and through a class template.
+struct PublicEnable : Host::Behaviour {
+    explicit PublicEnable(Journal* j) : journal(j) {}
+    Journal* journal;
+    void OnEnable() override { journal->push_back("public.OnEnable"); }
+};
+struct PrivateStart : Host::Behaviour {
+    explicit PrivateStart(Journal* j) : journal(j) {}
+    Journal* journal;
+
+private:
+    void Start() override { journal->push_back("private.Start"); }
+};
+template <class Derived>
+struct DisableNotifier : Host::Behaviour {
+    explicit DisableNotifier(Journal* j) : journal(j) {}
+    Journal* journal;
+
+protected:
+    void OnDisable() override { journal->push_back(static_cast<Derived*>(this)->label + ".OnDisable"); }
+};
+struct Notified : DisableNotifier<Notified> {
+    using DisableNotifier::DisableNotifier;
+    std::string label = "notified";
+};
+
+TEST_F(ObjectModel, OverriddenHooksRunWhateverTheirAccessOrWhereTheyAreDeclared) {
+    GameObject* go = GameObject::Create("mixed");
+    go->AddComponent<Plain>();
+    go->AddComponent<ProbeSubclass>(&journal, "sub")->recordFrames = false;
+    go->AddComponent<PublicEnable>(&journal);
+    go->AddComponent<PrivateStart>(&journal);
+    go->AddComponent<Notified>(&journal);
+    go->AddComponent<Plain>();
+    engine.Step(kDt);
+    EXPECT_EQ(journal,
+              (Journal{"sub.Awake", "sub.OnEnable", "public.OnEnable", "sub.Start", "private.Start"}));
+
+    journal.clear();
+    go->SetActive(false);
+    go->SetActive(true);
+    engine.Step(kDt);
+    EXPECT_EQ(journal, (Journal{"notified.OnDisable", "sub.OnDisable", "sub.OnEnable", "public.OnEnable"}))
+        << "disabled in reverse, enabled in order, Start not again";
+}
+
+TEST_F(ObjectModel, PlainComponentsFollowTheirObjectThroughActivation) {
+    GameObject* parent = GameObject::Create("parent");
+    auto* outer = parent->AddComponent<Plain>();
+    GameObject* child = GameObject::Create("child");
+    child->GetTransform()->SetParent(parent->GetTransform(), false);
+    auto* inner = child->AddComponent<Plain>();
+    inner->SetEnabled(false);
+    parent->SetActive(false);
+    EXPECT_FALSE(outer->IsActiveAndEnabled());
+    parent->SetActive(true);
+    EXPECT_TRUE(outer->IsActiveAndEnabled());
+    EXPECT_FALSE(inner->IsActiveAndEnabled());
+    inner->SetEnabled(true);
+    EXPECT_TRUE(inner->IsActiveAndEnabled());
+
+    // Added to an inactive object, then activated: awake from then on, so enabling works directly.
+    GameObject* sleeper = GameObject::Create("sleeper");
+    sleeper->SetActive(false);
+    auto* late = sleeper->AddComponent<Plain>();
+    sleeper->SetActive(true);
+    late->SetEnabled(false);
+    late->SetEnabled(true);
+    EXPECT_TRUE(late->IsActiveAndEnabled());
+    sleeper->AddComponent<Probe>(&journal, "joiner");
+    EXPECT_EQ(journal, (Journal{"joiner.Awake", "joiner.OnEnable"}));
+}
+
+// OnEnable adds one component with hooks and one without, the first time only.
+struct Adder : Probe {
+    Adder(Journal* j, std::string label) : Probe(j, std::move(label)), journal(j) {}
+    Journal* journal;
+    bool added = false;
+
+protected:
+    void OnEnable() override {
+        Probe::OnEnable();
+        if (added) return;
+        added = true;
+        GetGameObject()->AddComponent<Plain>();
+        GetGameObject()->AddComponent<Probe>(journal, "added")->recordFrames = false;
+    }
+};
+
+TEST_F(ObjectModel, AComponentAddedByOnEnableRunsItsOwnHooksOnce) {
+    GameObject* go = GameObject::Create("host");
+    go->SetActive(false);
+    auto* adder = go->AddComponent<Adder>(&journal, "adder");
+    adder->recordFrames = false;
+    go->AddComponent<Plain>();
+    go->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"adder.Awake", "adder.OnEnable", "added.Awake", "added.OnEnable"}));
+    EXPECT_EQ(go->Components().size(), 5u);
+    engine.Step(kDt);
+    journal.clear();
+    go->SetActive(false);
+    go->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"added.OnDisable", "adder.OnDisable", "adder.OnEnable", "added.OnEnable"}));
+}
+
+// A hook that changes the tree under the walk: deactivates, activates or destroys a named object.
+struct TreeChanger : Host::Behaviour {
+    enum class Action { Deactivate, Activate, Destroy };
+    explicit TreeChanger(Journal* j) : journal(j) {}
+    Journal* journal;
+    Ref<GameObject> target;
+    Action action = Action::Deactivate;
+    bool onDisable = false;  // act from OnDisable instead of OnEnable
+
+protected:
+    void OnEnable() override { Act("OnEnable", !onDisable); }
+    void OnDisable() override { Act("OnDisable", onDisable); }
+
+private:
+    void Act(const char* hook, bool now) {
+        journal->push_back(std::string(hook) + " of " + GetGameObject()->Name());
+        GameObject* go = target.Get();
+        if (!now || !go) return;
+        target = nullptr;  // once
+        if (action == Action::Deactivate) go->SetActive(false);
+        if (action == Action::Activate) go->SetActive(true);
+        if (action == Action::Destroy) Object::DestroyImmediate(go);
+    }
+};
+
+TEST_F(ObjectModel, AHookThatDeactivatesTheObjectBeingActivatedEndsThatActivation) {
+    // root (plain) > middle (the changer, then a probe) > leaf (plain); the changer deactivates the
+    // object whose activation reached it: the root of the tree, or its own object.
+    for (const bool ownObject : {false, true}) {
+        SCOPED_TRACE(ownObject ? "own object" : "root");
+        GameObject* root = GameObject::Create("root");
+        root->SetActive(false);
+        root->AddComponent<Plain>();
+        GameObject* middle = GameObject::Create("middle");
+        middle->SetActive(false);
+        middle->GetTransform()->SetParent(root->GetTransform(), false);
+        auto* changer = middle->AddComponent<TreeChanger>(&journal);
+        middle->AddComponent<Probe>(&journal, "probe")->recordFrames = false;
+        GameObject* leaf = GameObject::Create("leaf");
+        leaf->GetTransform()->SetParent(middle->GetTransform(), false);
+        auto* leafPart = leaf->AddComponent<Plain>();
+        GameObject* target = ownObject ? middle : root;
+        (ownObject ? root : middle)->SetActive(true);
+        journal.clear();
+
+        changer->target = target;
+        target->SetActive(true);
+        EXPECT_EQ(journal, (Journal{"OnEnable of middle", "OnDisable of middle"}))
+            << "the probe after the changer never saw the object active";
+        EXPECT_FALSE(target->ActiveSelf());
+        EXPECT_FALSE(middle->ActiveInHierarchy());
+        EXPECT_FALSE(leaf->ActiveInHierarchy());
+        EXPECT_FALSE(leafPart->IsActiveAndEnabled());
+        Object::DestroyImmediate(root);
+    }
+}
+
+TEST_F(ObjectModel, HooksThatChangeObjectsLaterInTheWalkAreSafe) {
+    // root (plain) > changer, victim (plain). Activation walks root, changer, victim; deactivation
+    // walks victim, changer, root, so a case acting on disable puts the victim first among siblings.
+    using Action = TreeChanger::Action;
+    struct Case {
+        const char* name;
+        Action action;
+        bool onDisable;
+        bool victimStartsInactive;
+        bool victimAlive;
+        bool victimActive;
+    };
+    const Case cases[] = {
+        {"destroy on enable", Action::Destroy, false, false, false, false},
+        {"deactivate on enable", Action::Deactivate, false, false, true, false},
+        {"activate on enable", Action::Activate, false, true, true, true},
+        {"destroy on disable", Action::Destroy, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* root = GameObject::Create("root");
+        root->SetActive(false);
+        root->AddComponent<Plain>();
+        GameObject* holder = GameObject::Create("changer");
+        GameObject* victim = GameObject::Create("victim");
+        if (c.onDisable) victim->GetTransform()->SetParent(root->GetTransform(), false);
+        holder->GetTransform()->SetParent(root->GetTransform(), false);
+        if (!c.onDisable) victim->GetTransform()->SetParent(root->GetTransform(), false);
+        auto* part = victim->AddComponent<Plain>();
+        auto* changer = holder->AddComponent<TreeChanger>(&journal);
+        changer->action = c.action;
+        changer->onDisable = c.onDisable;
+        if (c.victimStartsInactive) victim->SetActive(false);
+        Ref<GameObject> victimRef = victim;
+        if (c.onDisable) root->SetActive(true);
+        journal.clear();
+
+        changer->target = victim;
+        root->SetActive(!c.onDisable);
+        EXPECT_EQ(journal, (Journal{c.onDisable ? "OnDisable of changer" : "OnEnable of changer"}));
+        ASSERT_EQ(static_cast<bool>(victimRef), c.victimAlive);
+        if (c.victimAlive) {
+            EXPECT_EQ(victim->ActiveInHierarchy(), c.victimActive);
+            EXPECT_EQ(part->IsActiveAndEnabled(), c.victimActive);
+        }
+        Object::DestroyImmediate(root);
+    }
+}
+
+// A routine whose locals act when it is stopped: stopping it on deactivation is game code running in
+// the middle of the walk, even on a behaviour with no hooks at all.
+struct DestroysOnUnwind {
+    Ref<GameObject> victim;
+    ~DestroysOnUnwind() {
+        if (GameObject* go = victim.Get()) Object::DestroyImmediate(go);
+    }
+};
+Host::Routine HoldsUntilStopped(Ref<GameObject> victim) {
+    DestroysOnUnwind guard{std::move(victim)};
+    for (;;) co_await Host::NextFrame();
+}
+
+TEST_F(ObjectModel, ARoutineStoppedByDeactivationMayDestroyWhatTheWalkHasNotReachedYet) {
+    // Deactivated children first, in reverse: runner, then victim, then root.
+    GameObject* root = GameObject::Create("root");
+    GameObject* victim = GameObject::Create("victim");
+    victim->GetTransform()->SetParent(root->GetTransform(), false);
+    victim->AddComponent<Plain>();
+    GameObject* runnerObject = GameObject::Create("runner");
+    runnerObject->GetTransform()->SetParent(root->GetTransform(), false);
+    auto* runner = runnerObject->AddComponent<Plain>();
+    Ref<GameObject> victimRef = victim;
+    runner->StartRoutine(HoldsUntilStopped(victim));
+    root->SetActive(false);
+    EXPECT_FALSE(victimRef);
+    EXPECT_EQ(runner->RunningRoutineCount(), 0);
+    EXPECT_FALSE(runnerObject->ActiveInHierarchy());
 }
 
 }  // namespace
