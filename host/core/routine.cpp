@@ -372,63 +372,61 @@ void RoutineScheduler::StepRun(uint32_t index) {
     const SteppingOwner stepping(owner);
     std::vector<Run::Member>& members = run->members;
     // Nothing but this pass changes the run's members while it steps (routines started meanwhile get
-    // runs of their own), so the loop keeps their address and count in registers; only the split below
-    // moves them.
-    Run::Member* data = members.data();
-    size_t count = members.size();
-    size_t kept = 0;  // data[0, kept) stay in the run, in order
+    // runs of their own), so the loop walks them by pointer; only the split below moves them.
+    Run::Member* member = members.data();
+    Run::Member* end = member + members.size();
+    Run::Member* kept = member;  // [data, kept) stay in the run, in order
     size_t filed = frameList_.size();
     uint64_t seen = changes_;  // moves when a step queued routines or asked for a stop
-    size_t i = 0;
     const uint64_t frame = clock_.frame;
-    for (; i < count; ++i) {
+    for (; member != end; ++member) {
         // Runs are long when many routines run (thousands of tweens), and each routine's state is
         // somewhere else in memory: ask for it (the object and the line after it) a few members ahead.
-        if (i + kPrefetchAhead < count) [[likely]] {
-            const char* ahead = reinterpret_cast<const char*>(data[i + kPrefetchAhead].routine);
+        if (end - member > static_cast<std::ptrdiff_t>(kPrefetchAhead)) [[likely]] {
+            const char* ahead = reinterpret_cast<const char*>(member[kPrefetchAhead].routine);
             __builtin_prefetch(ahead);
             __builtin_prefetch(ahead + 64);
         }
-        Run::Member& member = data[i];
-        const bool due = member.kind == detail::WaitKind::NextFrame
-                             ? member.queuedFrame < frame
-                             : MemberDue(member.queuedFrame, member.kind, member.wakeAt);
+        const bool due = member->kind == detail::WaitKind::NextFrame
+                             ? member->queuedFrame < frame
+                             : MemberDue(member->queuedFrame, member->kind, member->wakeAt);
         if (!due) {
-            if (kept != i) data[kept] = member;
+            if (kept != member) *kept = *member;
             ++kept;
             continue;
         }
-        const NativeRoutine::Next next = StepNativeSafely(*member.routine, clock_);
+        const NativeRoutine::Next next = StepNativeSafely(*member->routine, clock_);
         if (next.kind == detail::WaitKind::NextFrame) [[likely]] {
-            member.queuedFrame = frame;
-            member.kind = detail::WaitKind::NextFrame;
-            if (kept != i) data[kept] = member;
+            member->queuedFrame = frame;
+            member->kind = detail::WaitKind::NextFrame;
+            if (kept != member) *kept = *member;
             ++kept;
         } else if (next.kind == detail::WaitKind::None) {
             --running_;
-            member.routine->Finished();
+            member->routine->Finished();
         } else {
-            member.Wait(next, clock_);
-            if (kept != i) data[kept] = member;
+            member->Wait(next, clock_);
+            if (kept != member) *kept = *member;
             ++kept;
         }
         if (changes_ != seen) [[unlikely]] {
             if (records_[index].stopRequested) {
-                ++i;
+                ++member;
                 break;  // stopped by that step: the members not stepped yet go with the run
             }
             // That step queued other routines. The members stepped before it keep their place in front
             // of them, as a run of their own; this one and the rest are queued after them.
+            const size_t keptCount = static_cast<size_t>(kept - members.data());
             const size_t before =
-                frameList_.size() == filed ? 0 : kept - (next.kind == detail::WaitKind::None ? 0 : 1);
+                frameList_.size() == filed ? 0 : keptCount - (next.kind == detail::WaitKind::None ? 0 : 1);
             if (before > 0) {
+                const size_t at = static_cast<size_t>(member - members.data());
                 Run* front = NewRun();
                 front->members.assign(members.begin(), members.begin() + static_cast<std::ptrdiff_t>(before));
                 members.erase(members.begin(), members.begin() + static_cast<std::ptrdiff_t>(before));
-                i -= before;
-                kept -= before;
-                data = members.data();
-                count = members.size();
+                member = members.data() + (at - before);
+                kept = members.data() + (keptCount - before);
+                end = members.data() + members.size();
                 const uint32_t frontIndex = NewRunRecord(front, owner);
                 frameList_.insert(frameList_.begin() + static_cast<std::ptrdiff_t>(filed),
                                   Entry{frontIndex, records_[frontIndex].generation});
@@ -438,11 +436,8 @@ void RoutineScheduler::StepRun(uint32_t index) {
         }
     }
     // Members not reached (the run was stopped) stay, after the kept ones.
-    if (i < count) {
-        std::move(data + i, data + count, data + kept);
-        kept += count - i;
-    }
-    members.resize(kept);
+    kept = kept == member ? end : std::move(member, end, kept);
+    members.resize(static_cast<size_t>(kept - members.data()));
     inRun_ = wasInRun;
     if (owner) --static_cast<Component*>(owner)->executing_;
     Record& r = records_[index];
