@@ -345,6 +345,13 @@ void RoutineScheduler::StartNative(NativeRoutine& routine, Behaviour* owner) {
     QueueForFrame({index, records_[index].generation});
 }
 
+namespace {
+// The step of a run pass made for no kind in particular: every routine through its own step function.
+NativeRoutine::Next StepByKind(NativeRoutine& routine, const RoutineClock& clock) {
+    return routine.StepNow(clock);
+}
+}  // namespace
+
 void RoutineScheduler::StepRun(uint32_t index) {
     // The pass made for the kind of the run's first routine, if that kind has one.
     const std::vector<RunMember>& members = static_cast<const Run*>(records_[index].routine)->members;
@@ -353,7 +360,7 @@ void RoutineScheduler::StepRun(uint32_t index) {
             run(*this, index);
             return;
         }
-    StepRunWith<nullptr>(index);
+    StepRunWith<&StepByKind>(index);
 }
 
 NativeRoutine::Next RoutineScheduler::StepNative(NativeRoutine& routine) noexcept {
@@ -422,8 +429,6 @@ void RoutineScheduler::EndRunPass(uint32_t index, RunPass& pass) {
     }
     gSteppingOwner = pass.steppingBefore;
 }
-
-template void RoutineScheduler::StepRunWith<nullptr>(uint32_t index);
 
 void RoutineScheduler::Step(uint32_t index) {
     Record* r = &records_[index];

@@ -435,14 +435,12 @@ void RoutineScheduler::StepRunWith(uint32_t index) {
         }
         NativeRoutine& routine = *member->routine;
         const NativeRoutine::Next next = [&]() noexcept {
-            if constexpr (Inlined != nullptr) {
-                if (routine.kind_->step == Inlined) [[likely]] {
-                    try {
-                        return Inlined(routine, clock_);
-                    } catch (...) {
-                        detail::ReportNativeStepException();
-                        return NativeRoutine::End();
-                    }
+            if (routine.kind_->step == Inlined) [[likely]] {
+                try {
+                    return Inlined(routine, clock_);
+                } catch (...) {
+                    detail::ReportNativeStepException();
+                    return NativeRoutine::End();
                 }
             }
             return StepNative(routine);
