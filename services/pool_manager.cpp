@@ -1,5 +1,7 @@
 #include "services/pool_manager.h"
 
+#include <string_view>
+
 #include "services/orvane.h"
 #include "utils/debugger.h"
 
@@ -21,12 +23,19 @@ PoolManager* PoolManager::Self() {
     return self;
 }
 
-std::string PoolManager::TagOf(const std::string& name) {
+namespace {
+// The tag part of an instance name, without copying it.
+std::string_view TagView(std::string_view name) {
     if (!name.empty() && name.back() == ']') {
         size_t underscore = name.rfind('_');
-        if (underscore != std::string::npos) return name.substr(0, underscore);
+        if (underscore != std::string_view::npos) return name.substr(0, underscore);
     }
     return name;
+}
+}  // namespace
+
+std::string PoolManager::TagOf(const std::string& name) {
+    return std::string(TagView(name));
 }
 
 void PoolManager::CreatePool(const std::string& tag, std::unique_ptr<ObjectPooler> pool) {
@@ -112,11 +121,17 @@ Host::GameObject* PoolManager::Pop(const std::string& tag) {
 
 void PoolManager::Push(Host::GameObject* target) {
     if (!target) return;
-    Self()->Push(TagOf(target->Name()), target);
+    PoolManager* self = Self();
+    // The pool used last (pools are never removed, so it is still registered under its name): the
+    // usual case, settled without making the tag.
+    if (self->currentPool && self->currentPool->Name() == TagView(target->Name())) {
+        self->currentPool->Push(target);
+        return;
+    }
+    self->Push(TagOf(target->Name()), target);
 }
 
 void PoolManager::Push(const std::string& tag, Host::GameObject* target) {
-    // The pool used last (pools are never removed, so it is still registered under its name).
     if (currentPool && currentPool->Name() == tag) {
         currentPool->Push(target);
         return;

@@ -88,6 +88,7 @@ private:
 
     static constexpr uint8_t kHookUpdate = 1, kHookLateUpdate = 2, kHookFixedUpdate = 4, kHookGui = 8;
     static constexpr uint8_t kHookAwake = 16, kHookEnable = 32, kHookDisable = 64, kHookStart = 128;
+    static constexpr uint8_t kPerFrameHooks = 15;
     static constexpr uint8_t kAllHooks = 255;
 
     // The hooks T overrides, as far as the compiler can tell. `&T::Hook` has the type
@@ -108,6 +109,10 @@ private:
     int32_t executing_ = 0;  // > 0 while one of its hooks or routines runs
     bool isBehaviour_ = false;  // set by Behaviour: a cheap test on the activation path
     int32_t listIndex_[4] = {-1, -1, -1, -1};  // slots in the engine's per-hook lists
+    // On any of them: -1 in every slot is the one way for all four sign bits to survive the AND.
+    [[nodiscard]] bool Listed() const noexcept {
+        return (listIndex_[0] & listIndex_[1] & listIndex_[2] & listIndex_[3]) >= 0;
+    }
 };
 
 // A component with an enabled switch that can run routines.

@@ -38,9 +38,10 @@ void ReportHookException(const Component* c, const char* hook, const char* what)
 // Every hook the engine calls goes through here. The component counts as executing meanwhile, so that
 // destroying it from inside waits until the hook is over. An exception stops at the hook it escaped
 // from: logged with the object and component, it neither skips the components after this one nor
-// leaves the frame half done (which would block every later frame).
+// leaves the frame half done (which would block every later frame). Kept out of line: the exception
+// guard would otherwise weigh on every caller's fast path (enabling a plain component calls nothing).
 template <class Hook>
-void Engine::CallHook(Component* c, const char* name, Hook&& hook) noexcept {
+[[gnu::noinline]] void Engine::CallHook(Component* c, const char* name, Hook&& hook) noexcept {
     struct Executing {
         Component* c;
         explicit Executing(Component* component) : c(component) { ++c->executing_; }
@@ -311,25 +312,33 @@ void Engine::EnableComponent(Component* c) {
     if (c->enabledNotified_) return;
     c->enabledNotified_ = true;
     const uint8_t hooks = c->hooks_;
+    if (hooks & Component::kPerFrameHooks) Register(c);
+    if (!c->started_ && !c->startQueued_) QueueStart(c);
+    if (hooks & Component::kHookEnable) CallHook(c, "OnEnable", [c] { c->OnEnable(); });
+}
+
+void Engine::Register(Component* c) {
+    const uint8_t hooks = c->hooks_;
     if (hooks & Component::kHookUpdate) hooks_[kUpdate].Add(c, kUpdate);
     if (hooks & Component::kHookLateUpdate) hooks_[kLateUpdate].Add(c, kLateUpdate);
     if (hooks & Component::kHookFixedUpdate) hooks_[kFixedUpdate].Add(c, kFixedUpdate);
     if (hooks & Component::kHookGui) hooks_[kGui].Add(c, kGui);
-    if (!c->started_ && !c->startQueued_) {
-        if (hooks & Component::kHookStart) {
-            c->startQueued_ = true;
-            pendingStart_.emplace_back(c);
-        } else {
-            c->started_ = true;  // nothing to run: no queue entry, no weak reference
-        }
+}
+
+void Engine::QueueStart(Component* c) {
+    if (!(c->hooks_ & Component::kHookStart)) {
+        c->started_ = true;  // nothing to run: no queue entry, no weak reference
+        return;
     }
-    if (hooks & Component::kHookEnable) CallHook(c, "OnEnable", [c] { c->OnEnable(); });
+    c->startQueued_ = true;
+    pendingStart_.emplace_back(c);
 }
 
 void Engine::DisableComponent(Component* c) {
     if (!c->enabledNotified_) return;
     c->enabledNotified_ = false;
-    for (int slot = 0; slot < 4; ++slot) hooks_[slot].Remove(c, slot);
+    if (c->Listed())
+        for (int slot = 0; slot < 4; ++slot) hooks_[slot].Remove(c, slot);
     if (c->hooks_ & Component::kHookDisable) CallHook(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
@@ -340,7 +349,7 @@ void Engine::DisableComponent(Component* c) {
 // snapshot. A tree with no such code (typically a pooled instance of plain parts) cannot change under
 // the walk, and is walked over plain pointers: no snapshot, no per-call guard.
 
-bool Engine::ActivationRunsCode(const std::vector<GameObject*>& walk) {
+bool Engine::ActivationRunsCode(Walk walk) {
     for (GameObject* go : walk) {
         if (go->activeInHierarchy_) continue;
         for (auto& c : go->components_) {
@@ -352,7 +361,7 @@ bool Engine::ActivationRunsCode(const std::vector<GameObject*>& walk) {
     return false;
 }
 
-bool Engine::DeactivationRunsCode(const std::vector<GameObject*>& walk) {
+bool Engine::DeactivationRunsCode(Walk walk) {
     for (GameObject* go : walk) {
         if (!go->activeInHierarchy_) continue;
         for (auto& c : go->components_) {
@@ -363,11 +372,24 @@ bool Engine::DeactivationRunsCode(const std::vector<GameObject*>& walk) {
     return false;
 }
 
+// A leaf, the usual pooled instance, is its own walk; a deeper tree is collected into a recycled
+// buffer (handed back by ReleaseWalk), so that (de)activating a pooled object allocates nothing once warm.
+Engine::Walk Engine::CollectWalk(GameObject* const& root, bool includeInactive,
+                                 std::vector<GameObject*>& buffer) {
+    if (root->transform_->children_.empty()) return Walk(&root, 1);
+    buffer = pointerScratch_.Take();
+    root->CollectHierarchy(buffer, includeInactive);
+    return buffer;
+}
+
+void Engine::ReleaseWalk(std::vector<GameObject*>& buffer) {
+    if (buffer.capacity()) pointerScratch_.Give(std::move(buffer));
+}
+
 void Engine::ActivateTree(GameObject* root) {
-    // Parents first. The snapshot buffers are recycled: activating a pooled object allocates nothing
-    // once warm.
-    auto walk = pointerScratch_.Take();
-    root->CollectHierarchy(walk, false);
+    // Parents first.
+    std::vector<GameObject*> buffer;
+    const Walk walk = CollectWalk(root, false, buffer);
     if (!ActivationRunsCode(walk)) {
         for (GameObject* go : walk) {
             if (go->activeInHierarchy_) continue;
@@ -379,13 +401,13 @@ void Engine::ActivateTree(GameObject* root) {
                 if (c->Enabled()) EnableComponent(c.get());
             }
         }
-        pointerScratch_.Give(std::move(walk));
+        ReleaseWalk(buffer);
         return;
     }
     auto objects = objectScratch_.Take();
     auto comps = componentScratch_.Take();
     for (GameObject* go : walk) objects.emplace_back(go);
-    pointerScratch_.Give(std::move(walk));
+    ReleaseWalk(buffer);
     for (auto& ref : objects) {
         GameObject* go = ref.Get();
         if (!go || go->activeInHierarchy_) continue;
@@ -411,8 +433,8 @@ void Engine::ActivateTree(GameObject* root) {
 
 void Engine::DeactivateTree(GameObject* root) {
     // Children first, in reverse: the mirror of activation.
-    auto walk = pointerScratch_.Take();
-    root->CollectHierarchy(walk, true);
+    std::vector<GameObject*> buffer;
+    const Walk walk = CollectWalk(root, true, buffer);
     if (!DeactivationRunsCode(walk)) {
         for (auto it = walk.rbegin(); it != walk.rend(); ++it) {
             GameObject* go = *it;
@@ -421,13 +443,13 @@ void Engine::DeactivateTree(GameObject* root) {
             for (auto c = go->components_.rbegin(); c != go->components_.rend(); ++c)
                 DisableComponent(c->get());
         }
-        pointerScratch_.Give(std::move(walk));
+        ReleaseWalk(buffer);
         return;
     }
     auto objects = objectScratch_.Take();
     auto comps = componentScratch_.Take();
     for (auto it = walk.rbegin(); it != walk.rend(); ++it) objects.emplace_back(*it);
-    pointerScratch_.Give(std::move(walk));
+    ReleaseWalk(buffer);
     for (auto& ref : objects) {
         GameObject* go = ref.Get();
         if (!go || !go->activeInHierarchy_) continue;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -152,10 +153,16 @@ private:
     GameObject* AdoptObject(std::unique_ptr<GameObject> go);
     void ActivateTree(GameObject* root);    // Awake/OnEnable/queue Start, parents first
     void DeactivateTree(GameObject* root);  // OnDisable children first, stop routines
-    // Whether (de)activating the objects of `walk` may run game code (engine.cpp).
-    static bool ActivationRunsCode(const std::vector<GameObject*>& walk);
-    static bool DeactivationRunsCode(const std::vector<GameObject*>& walk);
+    // The objects a (de)activation goes over, in pre-order (engine.cpp).
+    using Walk = std::span<GameObject* const>;
+    Walk CollectWalk(GameObject* const& root, bool includeInactive, std::vector<GameObject*>& buffer);
+    void ReleaseWalk(std::vector<GameObject*>& buffer);
+    // Whether (de)activating the objects of `walk` may run game code.
+    static bool ActivationRunsCode(Walk walk);
+    static bool DeactivationRunsCode(Walk walk);
     void EnableComponent(Component* c);
+    void Register(Component* c);    // on the lists of the per-frame hooks it overrides
+    void QueueStart(Component* c);  // Start at the start of the next frame, or never when not overridden
     void DisableComponent(Component* c);
     void RefreshActive(GameObject* go);     // recompute activeInHierarchy under go, firing hooks
     void ComponentAttached(Component* c);
