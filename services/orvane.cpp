@@ -392,6 +392,8 @@ void Orvane::RunEditorFrame() {
     ++clock.frame;
     clock.realTime = sEditorTime;
     clock.gameTime = sEditorTime;
+    clock.deltaTime = sEditorDeltaTime;
+    clock.unscaledDeltaTime = sEditorDeltaTime;
     runner.ResumeFrame();
     runner.ResumeEndOfFrame();
 }

@@ -190,12 +190,31 @@ struct Fixed {
     float operator()(float time, float duration) const noexcept { return Curve(time, duration); }
 };
 
+// The four shapers over a duration of 1 for a progress strictly between 0 and 1 (not NaN): Equation
+// and the table behind EquationFor answer both ends before they get here, so the end tests that can no
+// longer hold are left out (a tween pays for this once per value per frame). What is computed is the
+// shapers' own arithmetic, step for step: the first half of InOut and OutIn runs at 2 * time, inside
+// 0..1 again; their second half starts at exactly 0 for a time of 0.5, so it keeps its tests.
 template <EaseCurve Curve, int Variant>
 float Shaped(float time, float begin, float change) noexcept {
-    if constexpr (Variant == 0) return InWith(Fixed<Curve>{}, time, begin, change, 1.0f);
-    else if constexpr (Variant == 1) return OutWith(Fixed<Curve>{}, time, begin, change, 1.0f);
-    else if constexpr (Variant == 2) return InOutWith(Fixed<Curve>{}, time, begin, change, 1.0f);
-    else return OutInWith(Fixed<Curve>{}, time, begin, change, 1.0f);
+    constexpr Fixed<Curve> curve{};
+    if constexpr (Variant == 0) {
+        return begin + change * curve(time, 1.0f);
+    } else if constexpr (Variant == 1) {
+        return (begin + change) - change * curve(1.0f - time, 1.0f);
+    } else {
+        const float half = change * 0.5f;
+        if (time < 0.5f) {
+            if constexpr (Variant == 2)
+                return begin + half * curve(2.0f * time, 1.0f);
+            else
+                return (begin + half) - half * curve(1.0f - 2.0f * time, 1.0f);
+        }
+        if constexpr (Variant == 2)
+            return OutWith(curve, 2.0f * time - 1.0f, begin + half, half, 1.0f);
+        else
+            return InWith(curve, 2.0f * time - 1.0f, begin + half, half, 1.0f);
+    }
 }
 
 using ShapedCurve = float (*)(float, float, float) noexcept;

@@ -238,19 +238,21 @@ protected:
     void FireUpdate() {
         if (mMayUpdate) Fire(&Callbacks::update);
     }
-    // The frame delta the driver advances by: the editor's, or the scaled one unless this tween runs
-    // through the game's pause.
-    [[nodiscard, gnu::always_inline]] float FrameDelta() const {
-        if (mEditorDriven) return EditorFrameDelta();
-        const Host::TimeState& time = Host::Engine::Current().TimeData();
-        return (mDisableOnPause || time.deltaTime != 0.0f) ? time.deltaTime : time.unscaledDeltaTime;
+    // The frame delta the driver advances by: the editor's, or the scaled one of the clock that steps
+    // it unless this tween runs through the game's pause.
+    [[nodiscard, gnu::always_inline]] float FrameDelta(const Host::RoutineClock& clock) const {
+        if (mEditorDriven) [[unlikely]]
+            return EditorFrameDelta();
+        return (mDisableOnPause || clock.deltaTime != 0.0f) ? clock.deltaTime : clock.unscaledDeltaTime;
     }
     [[nodiscard]] static float EditorFrameDelta();
     // The bound object (if it still exists) and all its ancestors are active.
     [[nodiscard]] bool BoundObjectShown() const noexcept;
 
     // Cold fields first and the hot ones last, so that the fields the per-frame step reads run on into
-    // the setter and the values of Interpolation<T>: one or two cache lines a step.
+    // the driver, the setter and the values of Interpolation<T>. The hot stretch starts on a cache line
+    // of its own (alignas below: tweens are 64-byte aligned, also in their pools' slabs), so a step of a
+    // float tween reads exactly two lines, and a step of a vector or colour tween two or three.
     std::shared_ptr<const Host::AnimationCurve> mCustomEase;
     Host::Ref<Host::GameObject> mGameObject;
     std::unique_ptr<Callbacks> mCallbacks;  // made on first use; most tweens have none
@@ -272,7 +274,7 @@ protected:
     // Hot.
     // Bumped by Terminate and by a pool reset: a driver whose run number is stale has nothing left to
     // do, even if the same object was started again (by its pool's next user) in the meantime.
-    std::uint32_t mRun = 0;
+    alignas(64) std::uint32_t mRun = 0;
     // Pool resets so far: a PauseFor resume meant for an earlier user is dropped, and a driver whose
     // tween was handed to a new owner runs none of the new owner's callbacks.
     std::uint32_t mResets = 0;

@@ -130,11 +130,15 @@ private:
     //
     // While any driver runs, the tween keeps itself alive (mSelf), so that a Clear run from one of its
     // own callbacks (which empties its pool) cannot free it under the running step.
+    //
+    // The scheduler calls StepOnce directly (no virtual dispatch) with its clock, whose frame delta the
+    // driver advances by.
     class Driver final : public Host::NativeRoutine {
     public:
         enum class Phase : std::uint8_t { Idle, Begin, Waited, Running };
 
-        Next Step() override;
+        Driver() noexcept : NativeRoutine(&Driver::StepOnce) {}
+        static Next StepOnce(NativeRoutine& routine, const Host::RoutineClock& clock);
         void Finished() noexcept override;
 
         Interpolation* tween = nullptr;
@@ -153,10 +157,11 @@ private:
     bool BeginCycle(Driver& driver, typename Driver::Next& next);
     typename Driver::Next EndCycle(Driver& driver);
     // One running frame: advance the timer, blend, hand the value to the setter, update callbacks.
-    [[gnu::always_inline]] void Advance(Driver& driver);
+    [[gnu::always_inline]] void Advance(Driver& driver, const Host::RoutineClock& clock);
 
     // The driver first: with Interpolable's hot fields before it and the setter and values after it,
-    // a running step reads one stretch of memory.
+    // a running step reads one stretch of memory (128 bytes from the aligned start of the hot fields
+    // for a float tween).
     Driver mDriver;
     Setter mSetter;
     T mStartValue{};
@@ -186,10 +191,9 @@ inline void Interpolation<T>::Interpolate(float time) {
 }
 
 template <class T>
-inline void Interpolation<T>::Advance(Driver& driver) {
-    driver.timer += FrameDelta() * mTimeScale;
+inline void Interpolation<T>::Advance(Driver& driver, const Host::RoutineClock& clock) {
+    driver.timer += FrameDelta(clock) * mTimeScale;
     const float time = driver.timer / mDuration;
-    const std::uint32_t resets = mResets;
     // Interpolate, with the easing picked once instead of dispatched per step.
     if (mIsPlaying) {
         mCurrentTime = mDuration * time;
@@ -211,30 +215,35 @@ inline void Interpolation<T>::Advance(Driver& driver) {
     }
     // A setter that terminated the tween still gets this step's update callbacks; one whose terminate
     // callbacks let the pool hand the tween to someone else does not (they are the new owner's now).
-    if (mResets == resets) FireUpdate();
+    // The step only got here with the run number of its start, so no reset had come between the start
+    // and the setter: the resets counted at the start tell whether the setter's callbacks brought one.
+    if (mMayUpdate && mResets == driver.resets) Fire(&Callbacks::update);
 }
 
 template <class T>
-typename Interpolation<T>::Driver::Next Interpolation<T>::Driver::Step() {
-    Interpolation& t = *tween;
-    if (phase == Phase::Running) [[likely]] {
+typename Interpolation<T>::Driver::Next Interpolation<T>::Driver::StepOnce(Host::NativeRoutine& routine,
+                                                                           const Host::RoutineClock& clock) {
+    Driver& driver = static_cast<Driver&>(routine);
+    Interpolation& t = *driver.tween;
+    if (driver.phase == Phase::Running) [[likely]] {
         // Terminated (and maybe reused) since the last frame: it ends quietly, as the terminated run
         // has had its callbacks.
-        if (t.mRun != run) return End();
+        if (t.mRun != driver.run) [[unlikely]]
+            return End();
     } else {
         Next next = End();
-        if (!t.BeginCycle(*this, next)) return next;
+        if (!t.BeginCycle(driver, next)) return next;
     }
     // Checked before the completion too: the frame that set the last value may have destroyed it.
-    if (t.mHasGameObject && !t.mGameObject.IsAlive()) {
+    if (t.mHasGameObject && !t.mGameObject.IsAlive()) [[unlikely]] {
         t.Terminate();
         return End();
     }
-    if (timer < t.mDuration) [[likely]] {
-        if (t.CanBeInterpolated()) t.Advance(*this);
+    if (driver.timer < t.mDuration) [[likely]] {
+        if (t.CanBeInterpolated()) t.Advance(driver, clock);
         return NextFrame();
     }
-    return t.EndCycle(*this);
+    return t.EndCycle(driver);
 }
 
 template <class T>

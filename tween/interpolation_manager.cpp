@@ -3,26 +3,48 @@
 #include "tween/interpolation_manager.h"
 
 #include <algorithm>
+#include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace OrvaneEngine::Interpolations {
 
+namespace {
+constexpr std::align_val_t kBlockAlignment{detail::SlabArena::kAlignment};
+}
+
 detail::SlabArena::~SlabArena() {
-    for (void* slab : slabs_) ::operator delete(slab);
+    for (const Slab& slab : slabs_) ::operator delete (slab.memory, std::align_val_t{slab.alignment});
+}
+
+void detail::SlabArena::NewSlab() {
+    std::size_t bytes =
+        slabs_.empty() ? blockSize_ * kFirstSlabBlocks : std::min(slabs_.back().bytes * 2, kHugeSlabBytes);
+    bytes = std::max(bytes, blockSize_);
+    const bool huge = bytes == kHugeSlabBytes;
+    const std::size_t alignment = huge ? kHugeSlabBytes : kAlignment;
+    void* memory = ::operator new (bytes, std::align_val_t{alignment});
+#if defined(__linux__)
+    // Only a hint: without huge pages the slab works the same, just slower to walk.
+    if (huge) (void)madvise(memory, bytes, MADV_HUGEPAGE);
+#endif
+    slabs_.push_back({memory, bytes, alignment});
+    next_ = static_cast<char*>(memory);
+    end_ = next_ + bytes / blockSize_ * blockSize_;
 }
 
 void* detail::SlabArena::Allocate(std::size_t size) {
-    if (blockSize_ == 0) blockSize_ = (std::max(size, sizeof(FreeBlock)) + 15) / 16 * 16;
-    if (size > blockSize_) return ::operator new(size);
+    if (blockSize_ == 0)
+        blockSize_ = (std::max(size, sizeof(FreeBlock)) + kAlignment - 1) / kAlignment * kAlignment;
+    if (size > blockSize_) return ::operator new(size, kBlockAlignment);
     if (free_) {
         FreeBlock* block = free_;
         free_ = block->next;
         return block;
     }
-    if (next_ == end_) {
-        next_ = static_cast<char*>(::operator new(blockSize_ * kBlocksPerSlab));
-        end_ = next_ + blockSize_ * kBlocksPerSlab;
-        slabs_.push_back(next_);
-    }
+    if (next_ == end_) NewSlab();
     void* block = next_;
     next_ += blockSize_;
     return block;
@@ -30,7 +52,7 @@ void* detail::SlabArena::Allocate(std::size_t size) {
 
 void detail::SlabArena::Deallocate(void* block, std::size_t size) noexcept {
     if (size > blockSize_) {
-        ::operator delete(block);
+        ::operator delete(block, kBlockAlignment);
         return;
     }
     auto* freed = static_cast<FreeBlock*>(block);

@@ -28,24 +28,42 @@ namespace OrvaneEngine::Interpolations {
 namespace detail {
 // Equal-size blocks carved out of slabs, with a free list. It lives as long as any block it gave out
 // (every block's allocator holds it), so interpolations may outlive their pool.
+//
+// Blocks start on cache lines (kAlignment) and their size is rounded up to whole lines, so every
+// tween's hot fields sit at the same place in their lines.
+//
+// Slabs double from kFirstSlabBlocks blocks up to kHugeSlabBytes and then stay at that size, aligned to
+// it and (on Linux) offered to the kernel as one huge page: a pool of a few tweens stays small, and the
+// frame pass over a pool of a million is not spent walking page tables (one 4 KiB page held only a
+// dozen tweens; without huge pages the pass over a million took about 40% longer).
 class SlabArena {
 public:
+    static constexpr std::size_t kAlignment = 64;
+
     SlabArena() = default;
     SlabArena(const SlabArena&) = delete;
     SlabArena& operator=(const SlabArena&) = delete;
     ~SlabArena();
 
-    // The first request fixes the block size; other sizes go to the heap.
+    // The first request fixes the block size; other sizes go to the heap (aligned as blocks are).
     [[nodiscard]] void* Allocate(std::size_t size);
     void Deallocate(void* block, std::size_t size) noexcept;
 
 private:
-    static constexpr std::size_t kBlocksPerSlab = 256;
+    static constexpr std::size_t kFirstSlabBlocks = 256;
+    static constexpr std::size_t kHugeSlabBytes = std::size_t{2} << 20;
     struct FreeBlock {
         FreeBlock* next;
     };
+    struct Slab {
+        void* memory;
+        std::size_t bytes;
+        std::size_t alignment;
+    };
+    void NewSlab();
+
     std::size_t blockSize_ = 0;
-    std::vector<void*> slabs_;
+    std::vector<Slab> slabs_;
     char* next_ = nullptr;  // the unused rest of the newest slab
     char* end_ = nullptr;
     FreeBlock* free_ = nullptr;
@@ -59,6 +77,7 @@ struct SlabAllocator {
     template <class V>
     SlabAllocator(const SlabAllocator<V>& other) noexcept : arena(other.arena) {}
 
+    static_assert(alignof(U) <= SlabArena::kAlignment, "the arena's blocks are aligned to 64 bytes only");
     [[nodiscard]] U* allocate(std::size_t n) { return static_cast<U*>(arena->Allocate(n * sizeof(U))); }
     void deallocate(U* p, std::size_t n) noexcept { arena->Deallocate(p, n * sizeof(U)); }
     template <class V>

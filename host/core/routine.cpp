@@ -110,9 +110,10 @@ void ReportRoutineException() noexcept {
 
 // A native step that throws ends its routine, like a coroutine whose body throws; the other routines
 // of the frame go on.
-NativeRoutine::Next StepNativeSafely(NativeRoutine& routine) noexcept {
+[[gnu::always_inline]] inline NativeRoutine::Next StepNativeSafely(NativeRoutine& routine,
+                                                                   const RoutineClock& clock) noexcept {
     try {
-        return routine.Step();
+        return routine.StepNow(clock);
     } catch (...) {
         ReportRoutineException();
         return NativeRoutine::End();
@@ -331,7 +332,7 @@ void RoutineScheduler::StartNative(NativeRoutine& routine, Behaviour* owner) {
     if (owner) ++static_cast<Component*>(owner)->executing_;
     const NativeRoutine::Next next = [&] {
         const SteppingOwner stepping(owner);
-        return StepNativeSafely(routine);
+        return StepNativeSafely(routine, clock_);
     }();
     if (owner) --static_cast<Component*>(owner)->executing_;
     if (next.kind == detail::WaitKind::None) {
@@ -355,7 +356,7 @@ void RoutineScheduler::StartNative(NativeRoutine& routine, Behaviour* owner) {
     Run* run = NewRun();
     run->members.push_back(member);
     const uint32_t index = NewRunRecord(run, owner);
-    frameList_.push_back({index, records_[index].generation});
+    QueueForFrame({index, records_[index].generation});
 }
 
 namespace {
@@ -370,67 +371,73 @@ void RoutineScheduler::StepRun(uint32_t index) {
     const bool wasInRun = std::exchange(inRun_, true);
     const SteppingOwner stepping(owner);
     std::vector<Run::Member>& members = run->members;
-    size_t kept = 0;  // members[0, kept) stay in the run, in order
+    // Nothing but this pass changes the run's members while it steps (routines started meanwhile get
+    // runs of their own), so the loop walks them by pointer; only the split below moves them.
+    Run::Member* member = members.data();
+    Run::Member* end = member + members.size();
+    Run::Member* kept = member;  // [data, kept) stay in the run, in order
     size_t filed = frameList_.size();
-    size_t i = 0;
+    uint64_t seen = changes_;  // moves when a step queued routines or asked for a stop
     const uint64_t frame = clock_.frame;
-    for (; i < members.size(); ++i) {
-        Run::Member& member = members[i];
+    for (; member != end; ++member) {
         // Runs are long when many routines run (thousands of tweens), and each routine's state is
-        // somewhere else in memory: ask for it a few members ahead.
-        if (i + kPrefetchAhead < members.size()) {
-            const char* ahead = reinterpret_cast<const char*>(members[i + kPrefetchAhead].routine);
-            __builtin_prefetch(ahead - 64);
+        // somewhere else in memory: ask for it (the object and the line after it) a few members ahead.
+        if (end - member > static_cast<std::ptrdiff_t>(kPrefetchAhead)) [[likely]] {
+            const char* ahead = reinterpret_cast<const char*>(member[kPrefetchAhead].routine);
             __builtin_prefetch(ahead);
             __builtin_prefetch(ahead + 64);
         }
-        if (!MemberDue(member.queuedFrame, member.kind, member.wakeAt)) {
-            if (kept != i) members[kept] = member;
+        const bool due = member->kind == detail::WaitKind::NextFrame
+                             ? member->queuedFrame < frame
+                             : MemberDue(member->queuedFrame, member->kind, member->wakeAt);
+        if (!due) {
+            if (kept != member) *kept = *member;
             ++kept;
             continue;
         }
-        const NativeRoutine::Next next = StepNativeSafely(*member.routine);
-        if (next.kind == detail::WaitKind::None) [[unlikely]] {
+        const NativeRoutine::Next next = StepNativeSafely(*member->routine, clock_);
+        if (next.kind == detail::WaitKind::NextFrame) [[likely]] {
+            member->queuedFrame = frame;
+            member->kind = detail::WaitKind::NextFrame;
+            if (kept != member) *kept = *member;
+            ++kept;
+        } else if (next.kind == detail::WaitKind::None) {
             --running_;
-            member.routine->Finished();
+            member->routine->Finished();
         } else {
-            if (next.kind == detail::WaitKind::NextFrame) [[likely]] {
-                member.queuedFrame = frame;
-                member.kind = detail::WaitKind::NextFrame;
-            } else {
-                member.Wait(next, clock_);
-            }
-            if (kept != i) members[kept] = member;
+            member->Wait(next, clock_);
+            if (kept != member) *kept = *member;
             ++kept;
         }
-        if (records_[index].stopRequested) [[unlikely]] {
-            ++i;
-            break;  // stopped by that step: the members not stepped yet go with the run
-        }
-        if (frameList_.size() != filed) [[unlikely]] {
+        if (changes_ != seen) [[unlikely]] {
+            if (records_[index].stopRequested) {
+                ++member;
+                break;  // stopped by that step: the members not stepped yet go with the run
+            }
             // That step queued other routines. The members stepped before it keep their place in front
             // of them, as a run of their own; this one and the rest are queued after them.
-            const size_t before = kept - (next.kind == detail::WaitKind::None ? 0 : 1);
+            const size_t keptCount = static_cast<size_t>(kept - members.data());
+            const size_t before =
+                frameList_.size() == filed ? 0 : keptCount - (next.kind == detail::WaitKind::None ? 0 : 1);
             if (before > 0) {
+                const size_t at = static_cast<size_t>(member - members.data());
                 Run* front = NewRun();
                 front->members.assign(members.begin(), members.begin() + static_cast<std::ptrdiff_t>(before));
                 members.erase(members.begin(), members.begin() + static_cast<std::ptrdiff_t>(before));
-                i -= before;
-                kept -= before;
+                member = members.data() + (at - before);
+                kept = members.data() + (keptCount - before);
+                end = members.data() + members.size();
                 const uint32_t frontIndex = NewRunRecord(front, owner);
                 frameList_.insert(frameList_.begin() + static_cast<std::ptrdiff_t>(filed),
                                   Entry{frontIndex, records_[frontIndex].generation});
             }
             filed = frameList_.size();
+            seen = changes_;
         }
     }
     // Members not reached (the run was stopped) stay, after the kept ones.
-    if (i < members.size()) {
-        std::move(members.begin() + static_cast<std::ptrdiff_t>(i), members.end(),
-                  members.begin() + static_cast<std::ptrdiff_t>(kept));
-        kept += members.size() - i;
-    }
-    members.resize(kept);
+    kept = kept == member ? end : std::move(member, end, kept);
+    members.resize(static_cast<size_t>(kept - members.data()));
     inRun_ = wasInRun;
     if (owner) --static_cast<Component*>(owner)->executing_;
     Record& r = records_[index];
@@ -440,7 +447,7 @@ void RoutineScheduler::StepRun(uint32_t index) {
         return;
     }
     r.queuedFrame = clock_.frame;
-    frameList_.push_back({index, r.generation});
+    QueueForFrame({index, r.generation});
 }
 
 void RoutineScheduler::Step(uint32_t index) {
@@ -470,7 +477,7 @@ void RoutineScheduler::Step(uint32_t index) {
     if (promise.waitKind == detail::WaitKind::NextFrame) {  // the common case: tweens, per-frame loops
         r->kind = detail::WaitKind::NextFrame;
         r->queuedFrame = clock_.frame;
-        frameList_.push_back({index, r->generation});
+        QueueForFrame({index, r->generation});
         return;
     }
     File(index);
@@ -483,17 +490,17 @@ void RoutineScheduler::File(uint32_t index) {
     r.kind = promise.waitKind;
     Entry self{index, r.generation};
     if (r.kind == detail::WaitKind::NextFrame) {  // the common case: tweens and per-frame loops
-        frameList_.push_back(self);
+        QueueForFrame(self);
         return;
     }
     switch (r.kind) {
         case detail::WaitKind::GameSeconds:
             r.wakeAt = clock_.gameTime + promise.waitSeconds;
-            frameList_.push_back(self);
+            QueueForFrame(self);
             break;
         case detail::WaitKind::RealSeconds:
             r.wakeAt = clock_.realTime + promise.waitSeconds;
-            frameList_.push_back(self);
+            QueueForFrame(self);
             break;
         case detail::WaitKind::EndOfFrame:
             endOfFrame_.push_back(self);
@@ -516,7 +523,7 @@ void RoutineScheduler::File(uint32_t index) {
                 records_[target.index].hasJoiners = true;
                 joiners_[target.index].push_back(self);
             } else {
-                frameList_.push_back(self);  // already over: go on next frame
+                QueueForFrame(self);  // already over: go on next frame
             }
             break;
         }
@@ -525,7 +532,7 @@ void RoutineScheduler::File(uint32_t index) {
         case detail::WaitKind::NextFrame:
         case detail::WaitKind::None:
         default:
-            frameList_.push_back(self);
+            QueueForFrame(self);
             break;
     }
 }
@@ -663,6 +670,7 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
     Record& r = records_[handle.index_];
     if (r.executing) {
         r.stopRequested = true;  // finished when its step returns
+        ++changes_;
         Unlink(handle.index_);
         return;
     }
@@ -671,6 +679,7 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 
 void RoutineScheduler::StopAllOf(Behaviour* owner) {
     if (!owner) return;
+    ++changes_;
     // Mark first, so that nested routines and joiners of the same owner are not woken on the way.
     std::vector<Entry> doomed;
     for (int32_t i = owner->firstRoutine_; i >= 0; i = cold_[static_cast<size_t>(i)].nextOwned) {
@@ -686,6 +695,7 @@ void RoutineScheduler::StopAllOf(Behaviour* owner) {
 }
 
 void RoutineScheduler::StopAll() {
+    ++changes_;
     for (uint32_t i = 0; i < records_.size(); ++i)
         if (records_[i].active) records_[i].stopRequested = true;
     for (uint32_t i = 0; i < records_.size(); ++i) {

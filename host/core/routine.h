@@ -27,7 +27,7 @@
 // Coroutine frames come from a recycling pool: once warm, starting a routine does not allocate.
 //
 // A routine can also be a NativeRoutine: an object of the caller's that keeps its own state and is
-// stepped through a virtual call, without a coroutine frame (the tween engine runs one per started
+// stepped by a plain call, without a coroutine frame (the tween engine runs one per started
 // tween, thousands a frame). It is queued, ordered, owned and stopped like a coroutine, but has no
 // handle of its own: it ends by itself, with its owner, or by StopAll.
 //
@@ -54,10 +54,26 @@ void* AllocateFrame(std::size_t size);
 void FreeFrame(void* p, std::size_t size) noexcept;
 }  // namespace detail
 
-// A routine stepped by a call instead of a coroutine resume. The scheduler calls Step once per step
-// (the first one at Start) and Finished exactly once when it is done with it: after Step answered
-// End, or when the routine was stopped (also with its owner or by StopAll). Finished may destroy the
-// object. A native routine cannot be awaited by another routine.
+// The frame clock a scheduler runs by, as the frame loop sets it before each phase.
+struct RoutineClock {
+    double gameTime = 0;  // scaled seconds
+    double realTime = 0;  // unscaled seconds
+    uint64_t frame = 0;   // the frame being run; waits begun in it end in a later one
+    uint64_t fixedStep = 0;
+    // This frame's length in scaled and unscaled seconds, for native routines that advance by it; they
+    // read it here instead of asking the engine once per routine.
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
+};
+
+// A routine stepped by a call instead of a coroutine resume. The scheduler steps it once per step
+// (the first one at Start) and calls Finished exactly once when it is done with it: after a step
+// answered End, or when the routine was stopped (also with its owner or by StopAll). Finished may
+// destroy the object. A native routine cannot be awaited by another routine.
+//
+// A step is the virtual Step by default. A routine stepped thousands of times a frame (a tween's
+// driver) can give the constructor a plain function instead: the frame pass then calls it directly,
+// with the scheduler's clock, and Step is never called.
 class NativeRoutine {
 public:
     struct Next {
@@ -74,14 +90,25 @@ public:
         return {detail::WaitKind::GameSeconds, s};
     }
 
-    virtual Next Step() = 0;
+    using StepFunction = Next (*)(NativeRoutine& routine, const RoutineClock& clock);
+
+    // Ends at once unless overridden (or unless the routine was made with a step function).
+    virtual Next Step() { return End(); }
     virtual void Finished() noexcept = 0;
+
+    // One step, as the scheduler takes it.
+    Next StepNow(const RoutineClock& clock) { return step_(*this, clock); }
 
 protected:
     NativeRoutine() = default;
+    explicit NativeRoutine(StepFunction step) noexcept : step_(step) {}
     NativeRoutine(const NativeRoutine&) = default;
     NativeRoutine& operator=(const NativeRoutine&) = default;
     ~NativeRoutine() = default;
+
+private:
+    static Next VirtualStep(NativeRoutine& routine, const RoutineClock&) { return routine.Step(); }
+    StepFunction step_ = &VirtualStep;
 };
 
 class Routine {
@@ -239,12 +266,7 @@ struct WaitForFixedUpdate : detail::WaitBase {
 // and step it from their own clock.
 class RoutineScheduler {
 public:
-    struct Clock {
-        double gameTime = 0;  // scaled seconds
-        double realTime = 0;  // unscaled seconds
-        uint64_t frame = 0;   // the frame being run; waits begun in it end in a later one
-        uint64_t fixedStep = 0;
-    };
+    using Clock = RoutineClock;
 
     RoutineScheduler();
     ~RoutineScheduler();
@@ -286,9 +308,13 @@ private:
     [[nodiscard]] bool MemberDue(uint64_t queuedFrame, detail::WaitKind kind, double wakeAt) const noexcept;
     Run* NewRun();
     uint32_t NewRunRecord(Run* run, Behaviour* owner);
-    void File(uint32_t index);            // queue by the wait kind in its promise
-    void Finish(uint32_t index);          // the routine ended or was stopped: free and wake waiters
-    void Destroy(uint32_t index);         // free the record and its frame
+    void QueueForFrame(Entry e) {
+        frameList_.push_back(e);
+        ++changes_;
+    }
+    void File(uint32_t index);     // queue by the wait kind in its promise
+    void Finish(uint32_t index);   // the routine ended or was stopped: free and wake waiters
+    void Destroy(uint32_t index);  // free the record and its frame
     void Link(uint32_t index, Behaviour* owner);
     void Unlink(uint32_t index);
     bool Due(const Record& r) const;
@@ -306,6 +332,9 @@ private:
     std::vector<Entry> fixed_, fixedScratch_;
     Clock clock_;
     int running_ = 0;
+    // Moves whenever the frame queue grows or a stop is asked for: a run's pass looks at this alone after
+    // each step to know whether that step made it split or stop.
+    uint64_t changes_ = 0;
 };
 
 }  // namespace Host

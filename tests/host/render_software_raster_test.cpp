@@ -112,7 +112,7 @@ Difference Compare(Surface& ours, Surface& theirs) {
 
 // Draws `c` into `theirs` through SDL's software renderer, one triangle per call.
 void DrawWithSdl(Surface& theirs, const QuadCase& c, const std::vector<std::uint32_t>& pixels,
-                 const SDL_Vertex v[4]) {
+                 const SDL_Vertex* v, int vertexCount = 4, const int* indices = kQuad, int indexCount = 6) {
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(theirs.surface);
     ASSERT_NE(renderer, nullptr) << SDL_GetError();
     SDL_Texture* texture = nullptr;
@@ -124,7 +124,8 @@ void DrawWithSdl(Surface& theirs, const QuadCase& c, const std::vector<std::uint
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     if (c.clip.w > 0) SDL_RenderSetClipRect(renderer, &c.clip);
-    for (int t = 0; t < 2; ++t) SDL_RenderGeometry(renderer, texture, v, 4, kQuad + 3 * t, 3);
+    for (int i = 0; i + 2 < indexCount; i += 3)
+        SDL_RenderGeometry(renderer, texture, v, vertexCount, indices + i, 3);
     SDL_RenderFlush(renderer);
     if (texture) SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
@@ -231,6 +232,43 @@ TEST(SoftwareRaster, TurnedQuadsMatchSdlsSoftwareTriangles) {
                     }
                 }
         }
+    }
+}
+
+// Triangles large enough against their texture that the texel arithmetic leaves 32 bits take the
+// exact division path instead of the multiplication by the reciprocal; they match SDL as well.
+// (The third corner samples texel 0, so SDL's own int products stay in range.)
+TEST(SoftwareRaster, LargeTrianglesOverWidePicturesMatchSdlToo) {
+    constexpr int kTexW = 4096, kTexH = 8;
+    const std::vector<std::uint32_t> pixels = Picture(kTexW, kTexH, false);
+    const RasterTexture texture{pixels.data(), kTexW, kTexH};
+    struct Case {
+        const char* name;
+        SDL_FPoint a, b, c;
+        SDL_Color tint;
+        bool copy;
+    };
+    const Case cases[] = {
+        {"clockwise", {-150, -120}, {330, 20}, {40, 260}, {255, 255, 255, 255}, false},
+        {"anticlockwise, tinted", {-150, -120}, {40, 260}, {330, 20}, {255, 128, 60, 170}, false},
+        {"copied", {400, -200}, {-250, 40}, {150, 300}, {255, 255, 255, 255}, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const SDL_Vertex v[3] = {{k.a, k.tint, {1, 0.3f}}, {k.b, k.tint, {0.4f, 1}}, {k.c, k.tint, {0, 0}}};
+        const int tri[3] = {0, 1, 2};
+        Surface ours, theirs;
+        RasterTriangles(ours.Target({0, 0, kW, kH}), &texture,
+                        k.copy ? RasterBlend::Copy : RasterBlend::Blend, v, 3, tri, 3);
+        QuadCase settings{};
+        settings.textured = true;
+        settings.copy = k.copy;
+        settings.texW = kTexW;
+        settings.texH = kTexH;
+        DrawWithSdl(theirs, settings, pixels, v, 3, tri, 3);
+        const Difference d = Compare(ours, theirs);
+        EXPECT_GT(d.theirsCovered, kW * kH / 4);
+        EXPECT_EQ(d.pixels, 0) << "largest difference " << d.largest;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <string>
@@ -395,6 +396,25 @@ TEST_F(NativeRoutines, StoppingFromInsideAStepEndsTheRestOfTheFrameAndEveryRouti
     EXPECT_EQ(native, (std::vector<std::string>{"A", "B", "C", "A", "B"}));
     EXPECT_EQ(native, coroutines);
     EXPECT_EQ(finished, 3) << "each native routine finished once";
+}
+
+// One step that ends another owner's routines and then starts a routine: the run must still split
+// where the new routine was queued, and step on in order after the stop.
+TEST_F(NativeRoutines, AStepThatStopsAnotherOwnersRoutinesAndStartsOneKeepsTheFrameOrder) {
+    Runner* other = nullptr;
+    const auto [native, coroutines] = Both([&] {
+        other = GameObject::Create("other")->AddComponent<Runner>();
+        other->StartRoutine(CoroutineScript({"o", 8, false}, &log));
+        Start({"A"});
+        Start({"B", 4, true, 2, [&] {
+                   other->GetGameObject()->SetActive(false);
+                   Start({"X", 2});
+               }});
+        Start({"C"});
+    });
+    EXPECT_EQ(native, coroutines);
+    EXPECT_EQ(std::count(native.begin(), native.end(), "o"), 2)
+        << "at its start and in the frame B stopped it";
 }
 
 TEST_F(NativeRoutines, AreCountedOwnedAndFinishedWithTheirOwner) {

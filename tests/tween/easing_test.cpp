@@ -153,6 +153,35 @@ TEST(Easing, EquationLandsExactlyOnBothEndsForEveryKind) {
     }
 }
 
+// Equation and the blend picked once (EquationFor) take a shortcut inside the ends; they must still be
+// the public shapers over a duration of 1 to the last bit, at the middle (where InOut and OutIn switch
+// halves), next to both ends and everywhere between.
+TEST(Easing, EquationAndThePickedBlendAreTheShapersBitForBit) {
+    using Shaper = float (*)(EaseCurve, float, float, float, float) noexcept;
+    const EaseCurve families[] = {&Easing::Quad, &Easing::Cubic, &Easing::Quart, &Easing::Quint,
+                                  &Easing::Sine, &Easing::Expo,  &Easing::Circ,  &Easing::Elastic,
+                                  &Easing::Back, &Easing::Bounce};
+    const Shaper variants[] = {&Easing::In, &Easing::Out, &Easing::InOut, &Easing::OutIn};
+    std::vector<float> times{std::nextafter(0.0f, 1.0f), std::nextafter(0.5f, 0.0f), 0.5f,
+                             std::nextafter(0.5f, 1.0f), std::nextafter(1.0f, 0.0f)};
+    for (int i = 1; i < 1000; ++i) times.push_back(static_cast<float>(i) / 1000.0f);
+    const struct { float from, to; } ends[] = {{0.0f, 1.0f}, {0.7f, 0.1f}, {-3.0f, 250.5f}};
+    for (int kind = 2; kind < kEaseTypeCount; ++kind) {
+        SCOPED_TRACE(kind);
+        const EaseCurve curve = families[(kind - 2) / 4];
+        const Shaper shaper = variants[(kind - 2) % 4];
+        const Easing::ScalarEase picked = Easing::EquationFor(Kind(kind));
+        int mismatches = 0;
+        for (const auto& e : ends)
+            for (float t : times) {
+                const float expected = shaper(curve, t, e.from, e.to - e.from, 1.0f);
+                mismatches += Easing::Equation(Kind(kind), e.from, e.to, t) != expected;
+                mismatches += picked(e.from, e.to, t) != expected;
+            }
+        EXPECT_EQ(mismatches, 0);
+    }
+}
+
 TEST(Easing, NamedEdgeValues) {
     struct Case {
         const char* what;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -101,6 +102,30 @@ TEST(InterpolationManager, ClearForgetsThePoolButHandedOutTweensCanComeBack) {
     // The empty pool grows again one at a time.
     PopFloat(manager);
     EXPECT_EQ(pool->All().size(), 1u);
+}
+
+// A pool of thousands spreads over slabs that grow up to huge-page size: every tween must still get a
+// cache-line-aligned block of its own, and the ones handed out must outlive the pool that made them.
+TEST(InterpolationManager, ThousandsOfTweensGetAlignedBlocksOfTheirOwnAndOutliveThePool) {
+    constexpr int kCount = 20000;  // past the first slabs, into several 2 MiB ones
+    auto manager = std::make_unique<InterpolationManager>();
+    std::vector<InterpolationPtr<float>> alive;
+    for (int i = 0; i < kCount; ++i) alive.push_back(PopFloat(*manager));
+    std::vector<std::uintptr_t> addresses;
+    for (const auto& tween : alive) addresses.push_back(reinterpret_cast<std::uintptr_t>(tween.get()));
+    EXPECT_EQ(std::count_if(addresses.begin(), addresses.end(), [](std::uintptr_t a) { return a % 64 != 0; }),
+              0);
+    std::sort(addresses.begin(), addresses.end());
+    int overlaps = 0;
+    for (size_t i = 1; i < addresses.size(); ++i)
+        overlaps += addresses[i] - addresses[i - 1] < sizeof(Interpolation<float>);
+    EXPECT_EQ(overlaps, 0);
+
+    manager.reset();
+    double sum = 0.0;
+    for (int i = 0; i < kCount; ++i) alive[static_cast<size_t>(i)]->SetNewEnd(static_cast<float>(i));
+    for (const auto& tween : alive) sum += tween->EndValue();
+    EXPECT_EQ(sum, static_cast<double>(kCount) * (kCount - 1) / 2);
 }
 
 TEST(InterpolationManager, ResetMakesEveryCreatedTweenAvailableInCreationOrder) {
