@@ -2,9 +2,10 @@
 // (see software_raster_internal.h for what is kept and why).
 //
 // SDL evaluates three edge functions and two (up to six, with colours) 64-bit divisions at every
-// pixel of the triangle's bounding box. Here the edge functions give each row's span directly, and
-// every interpolated quantity floor(N / area) is stepped along the span as a quotient and remainder,
-// so a pixel costs a few additions besides its blend. The results are the same integers.
+// pixel of the triangle's bounding box. Here each row's span comes from bounds stepped from row to
+// row, and every interpolated quantity floor(N / area) is stepped along the span, as a product with
+// the area's reciprocal where the numbers allow it, else as a quotient and remainder: a pixel costs
+// a few additions besides its blend. The results are the same integers.
 
 #include <algorithm>
 #include <bit>
@@ -38,9 +39,6 @@ constexpr u32 Div255Pair(u32 x) noexcept {
 constexpr i64 FloorDiv(i64 n, i64 d) noexcept {  // d > 0
     const i64 q = n / d;
     return (n % d != 0 && n < 0) ? q - 1 : q;
-}
-constexpr i64 CeilDiv(i64 n, i64 d) noexcept {  // d > 0
-    return -FloorDiv(-n, d);
 }
 
 // A point in half pixels (SDL's fixed point): whole device pixels, doubled.

@@ -134,21 +134,29 @@ void DrawWithSdl(Surface& theirs, const QuadCase& c, const std::vector<std::uint
 }  // namespace
 
 TEST(SoftwareRaster, DivisionByTwoFiftyFiveIsExactForEveryByteProduct) {
-    // The blend's integer division, checked through a one-pixel blend: 255 * d / 255 keeps d, and
-    // a texel at alpha a over black gives floor(floor(c * a / 255)) for every c and a.
+    // The blend's divisions (red and blue go through them as a pair, green with alpha) checked
+    // through a one-pixel blend of every alpha and channel value over a pixel of four different
+    // channels: each result is floor(c * a / 255) + floor(d * (255 - a) / 255).
     Surface s;
-    for (std::uint32_t a = 0; a < 256; a += 5) {
-        for (std::uint32_t c = 0; c < 256; c += 3) {
-            const std::uint32_t texel = a << 24 | c << 16 | c << 8 | c;
+    const std::uint32_t under[4] = {64, 255, 200, 128};  // a, r, g, b
+    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Vertex v[3] = {{{0, 0}, white, {0, 0}}, {{2, 0}, white, {0, 0}}, {{0, 2}, white, {0, 0}}};
+    const int tri[3] = {0, 1, 2};
+    for (std::uint32_t a = 0; a < 256; ++a) {
+        for (std::uint32_t c = 0; c < 256; ++c) {
+            const std::uint32_t channels[3] = {c, 255 - c, c ^ 0x55u};  // r, g, b
+            const std::uint32_t texel = a << 24 | channels[0] << 16 | channels[1] << 8 | channels[2];
             const RasterTexture texture{&texel, 1, 1};
-            s.At(0, 0) = 0xff000000u;
-            const SDL_Vertex v[3] = {{{0, 0}, {255, 255, 255, 255}, {0, 0}},
-                                     {{2, 0}, {255, 255, 255, 255}, {0, 0}},
-                                     {{0, 2}, {255, 255, 255, 255}, {0, 0}}};
-            const int tri[3] = {0, 1, 2};
+            const std::uint32_t before = under[0] << 24 | under[1] << 16 | under[2] << 8 | under[3];
+            s.At(0, 0) = before;
             RasterTriangles(s.Target({0, 0, 1, 1}), &texture, RasterBlend::Blend, v, 3, tri, 3);
-            const std::uint32_t expected = a == 0 ? 0u : c * a / 255;
-            ASSERT_EQ(s.At(0, 0) & 0xff, expected) << "c " << c << " a " << a;
+            std::uint32_t expected = before;
+            if (a > 0) {
+                expected = (a + under[0] * (255 - a) / 255) << 24;
+                for (int i = 0; i < 3; ++i)
+                    expected |= (channels[i] * a / 255 + under[i + 1] * (255 - a) / 255) << (16 - 8 * i);
+            }
+            ASSERT_EQ(s.At(0, 0), expected) << "c " << c << " a " << a;
         }
     }
 }
