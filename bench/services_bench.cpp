@@ -17,11 +17,18 @@ struct Piece : Host::Behaviour {
     int value = 0;
 };
 
-// Pop an instance of a 10-component template from a warm pool and push it back: time per pair.
-void BM_PoolPopPush(benchmark::State& state) {
-    Host::Engine engine;
-    Host::GameObject* tpl = Host::GameObject::CreateTemplate("Wood");
-    for (int i = 0; i < 9; ++i) tpl->AddComponent<Piece>();  // the transform makes ten
+// A part whose class has enable and disable hooks: game code runs on every activation, so the engine
+// walks the instance over weak references.
+struct LitPiece : Host::Behaviour {
+    int lit = 0;
+
+protected:
+    void OnEnable() override { ++lit; }
+    void OnDisable() override { --lit; }
+};
+
+// Pops an instance of `tpl` from a warm pool and pushes it back: time per pair.
+void PopPushPairs(benchmark::State& state, Host::Engine& engine, Host::GameObject* tpl) {
     using OrvaneEngine::ResourceManagement::PoolManager;
     // Make the pool and let one instance live a frame, so it has had its Start and the engine knows
     // it needs no per-frame hooks; that instance is the top of the stack from then on.
@@ -39,9 +46,27 @@ void BM_PoolPopPush(benchmark::State& state) {
         static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations());
 }
+
+// A 10-component template: the transform and nine parts without hooks.
+void BM_PoolPopPush(benchmark::State& state) {
+    Host::Engine engine;
+    Host::GameObject* tpl = Host::GameObject::CreateTemplate("Wood");
+    for (int i = 0; i < 9; ++i) tpl->AddComponent<Piece>();  // the transform makes ten
+    PopPushPairs(state, engine, tpl);
+}
 BENCHMARK(BM_PoolPopPush);
 
-// The floor for the pair above: a hand-written stack of ten-part objects, each part a virtual
+// The same with one of the nine parts hooked.
+void BM_PoolPopPushHooked(benchmark::State& state) {
+    Host::Engine engine;
+    Host::GameObject* tpl = Host::GameObject::CreateTemplate("Wood");
+    for (int i = 0; i < 8; ++i) tpl->AddComponent<Piece>();
+    tpl->AddComponent<LitPiece>();
+    PopPushPairs(state, engine, tpl);
+}
+BENCHMARK(BM_PoolPopPushHooked);
+
+// The floor for the pairs above: a hand-written stack of ten-part objects, each part a virtual
 // enable/disable call and a flag, the object placed at the origin under an unmoved parent.
 struct FloorPart {
     virtual ~FloorPart() = default;

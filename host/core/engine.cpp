@@ -344,33 +344,39 @@ void Engine::DisableComponent(Component* c) {
     if (c->hooks_ & Component::kHookDisable) CallHook(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
-// Activation and deactivation walk the tree twice when they can: first a look for any code that
-// could run on the way (a hook the component's class overrides; on deactivation also a routine, whose
-// frame may hold objects with destructors of their own), then the walk itself. Code that runs may add,
-// remove, destroy, activate or deactivate anything, so such a walk goes over weak references to a
-// snapshot. A tree with no such code (typically a pooled instance of plain parts) cannot change under
-// the walk, and is walked over plain pointers: no snapshot, no per-call guard.
+// Activation and deactivation look before they walk: for any code that could run on the way (a hook
+// the component's class overrides; on deactivation also a routine, whose frame may hold objects with
+// destructors of their own). A tree with no such code (typically a pooled instance of plain parts)
+// cannot change under the walk and is walked over plain pointers. Code that runs may add, remove,
+// destroy, activate or deactivate anything: then the objects are held in a snapshot of weak
+// references, and each object's components are walked by index over the live list, starting over
+// whenever one was removed (ActivateComponents).
 
-bool Engine::ActivationRunsCode(Walk walk) {
-    for (GameObject* go : walk) {
-        if (go->activeInHierarchy_) continue;
-        for (auto& c : go->components_) {
-            const uint8_t hooks = c->hooks_;
-            if ((hooks & Component::kHookEnable) || (!c->awoken_ && (hooks & Component::kHookAwake)))
-                return true;
-        }
+bool Engine::RunsCodeOnActivation(const GameObject* go) {
+    for (auto& c : go->components_) {
+        const uint8_t hooks = c->hooks_;
+        if ((hooks & Component::kHookEnable) || (!c->awoken_ && (hooks & Component::kHookAwake))) return true;
     }
     return false;
 }
 
-bool Engine::DeactivationRunsCode(Walk walk) {
-    for (GameObject* go : walk) {
-        if (!go->activeInHierarchy_) continue;
-        for (auto& c : go->components_) {
-            if (c->enabledNotified_ && (c->hooks_ & Component::kHookDisable)) return true;
-            if (c->isBehaviour_ && static_cast<Behaviour*>(c.get())->firstRoutine_ >= 0) return true;
-        }
+bool Engine::RunsCodeOnDeactivation(const GameObject* go) {
+    for (auto& c : go->components_) {
+        if (c->enabledNotified_ && (c->hooks_ & Component::kHookDisable)) return true;
+        if (c->isBehaviour_ && static_cast<Behaviour*>(c.get())->firstRoutine_ >= 0) return true;
     }
+    return false;
+}
+
+bool Engine::ActivationRunsCode(Walk walk) {
+    for (GameObject* go : walk)
+        if (!go->activeInHierarchy_ && RunsCodeOnActivation(go)) return true;
+    return false;
+}
+
+bool Engine::DeactivationRunsCode(Walk walk) {
+    for (GameObject* go : walk)
+        if (go->activeInHierarchy_ && RunsCodeOnDeactivation(go)) return true;
     return false;
 }
 
@@ -388,6 +394,93 @@ void Engine::ReleaseWalk(std::vector<GameObject*>& buffer) {
     if (buffer.capacity()) pointerScratch_.Give(std::move(buffer));
 }
 
+void Engine::Snapshot::Clear() noexcept {
+    for (detail::Life* life : lives_) detail::Release(life);
+    lives_.clear();
+}
+
+Engine::Snapshot Engine::TakeSnapshot() {
+    return Snapshot(lifeScratch_.Take());
+}
+
+void Engine::GiveSnapshot(Snapshot& snapshot) {
+    snapshot.Clear();
+    lifeScratch_.Give(std::move(snapshot.lives_));
+}
+
+// Whether the walk over `go`'s components must stop (its object is gone: a scene load from a hook) or
+// start over (a component was removed, so the indices moved). Starting over repeats nothing: a
+// component has its Awake once, and its OnEnable or OnDisable once per (de)activation, whenever the
+// walk reaches it; components that hooks add on the way are handled as they attach.
+enum class Engine::WalkStep { Go, Stop, Restart };
+
+Engine::WalkStep Engine::AfterCode(const GameObject* go, const Snapshot& objects, size_t index,
+                                   uint32_t removals) {
+    if (!objects.Get<GameObject>(index)) return WalkStep::Stop;
+    return go->componentRemovals_ == removals ? WalkStep::Go : WalkStep::Restart;
+}
+
+// Awake and OnEnable, in component order, for `go` (held as `objects[index]`), which has just become
+// active in the hierarchy.
+void Engine::ActivateComponents(GameObject* go, const Snapshot& objects, size_t index) {
+    for (WalkStep step = WalkStep::Restart; step == WalkStep::Restart;) {
+        const uint32_t removals = go->componentRemovals_;
+        step = WalkStep::Go;
+        for (size_t k = 0; step == WalkStep::Go && k < go->components_.size(); ++k) {
+            if (!go->activeInHierarchy_) return;
+            Component* c = go->components_[k].get();
+            if (!c->awoken_) {
+                c->awoken_ = true;
+                if (c->hooks_ & Component::kHookAwake) {
+                    CallHook(c, "Awake", [c] { c->Awake(); });
+                    step = AfterCode(go, objects, index, removals);
+                    if (step != WalkStep::Go || !go->activeInHierarchy_) continue;
+                }
+            }
+            if (c->Enabled()) {
+                EnableComponent(c);
+                step = AfterCode(go, objects, index, removals);
+            }
+        }
+        if (step == WalkStep::Stop) return;
+    }
+}
+
+// OnDisable and the end of routines, components in reverse, for `go` (held as `objects[index]`), which
+// has just stopped being active in the hierarchy: the mirror of ActivateComponents.
+void Engine::DeactivateComponents(GameObject* go, const Snapshot& objects, size_t index) {
+    for (WalkStep step = WalkStep::Restart; step == WalkStep::Restart;) {
+        const uint32_t removals = go->componentRemovals_;
+        step = WalkStep::Go;
+        for (size_t k = go->components_.size(); step == WalkStep::Go && k-- > 0;) {
+            // A hook brought the object back: its activation enabled what this walk had disabled, and
+            // the rest never stopped being enabled.
+            if (go->activeInHierarchy_) return;
+            Component* c = go->components_[k].get();
+            DisableComponent(c);
+            step = AfterCode(go, objects, index, removals);
+            if (step != WalkStep::Go || !c->isBehaviour_) continue;
+            auto* b = static_cast<Behaviour*>(c);
+            if (b->firstRoutine_ >= 0) {
+                routines_.StopAllOf(b);
+                step = AfterCode(go, objects, index, removals);
+            }
+        }
+        if (step == WalkStep::Stop) return;
+    }
+}
+
+void Engine::ActivatePlain(GameObject* go) {
+    for (auto& c : go->components_) {
+        c->awoken_ = true;
+        if (c->Enabled()) EnableComponent(c.get());
+    }
+}
+
+void Engine::DeactivatePlain(GameObject* go) {
+    for (auto c = go->components_.rbegin(); c != go->components_.rend(); ++c) DisableComponent(c->get());
+}
+
 void Engine::ActivateTree(GameObject* root) {
     // Parents first.
     std::vector<GameObject*> buffer;
@@ -398,39 +491,24 @@ void Engine::ActivateTree(GameObject* root) {
             Transform* parent = go->transform_->Parent();
             if (!go->activeSelf_ || (parent && !parent->GetGameObject()->activeInHierarchy_)) continue;
             go->activeInHierarchy_ = true;
-            for (auto& c : go->components_) {
-                c->awoken_ = true;
-                if (c->Enabled()) EnableComponent(c.get());
-            }
+            ActivatePlain(go);
         }
         ReleaseWalk(buffer);
         return;
     }
-    auto objects = objectScratch_.Take();
-    auto comps = componentScratch_.Take();
-    for (GameObject* go : walk) objects.emplace_back(go);
+    Snapshot objects = TakeSnapshot();
+    for (GameObject* go : walk) objects.Hold(go);
     ReleaseWalk(buffer);
-    for (auto& ref : objects) {
-        GameObject* go = ref.Get();
+    for (size_t i = 0; i < objects.Size(); ++i) {
+        auto* go = objects.Get<GameObject>(i);
         if (!go || go->activeInHierarchy_) continue;
         Transform* parent = go->transform_->Parent();
         bool parentActive = !parent || parent->GetGameObject()->activeInHierarchy_;
         if (!go->activeSelf_ || !parentActive) continue;
         go->activeInHierarchy_ = true;
-        comps.clear();
-        for (auto& c : go->components_) comps.emplace_back(c.get());
-        for (auto& cref : comps) {
-            Component* c = cref.Get();
-            if (!c || !go->activeInHierarchy_) continue;
-            if (!c->awoken_) {
-                c->awoken_ = true;
-                if (c->hooks_ & Component::kHookAwake) CallHook(c, "Awake", [c] { c->Awake(); });
-            }
-            if (cref && go->activeInHierarchy_ && c->Enabled()) EnableComponent(c);
-        }
+        ActivateComponents(go, objects, i);
     }
-    componentScratch_.Give(std::move(comps));
-    objectScratch_.Give(std::move(objects));
+    GiveSnapshot(objects);
 }
 
 void Engine::DeactivateTree(GameObject* root) {
@@ -442,34 +520,21 @@ void Engine::DeactivateTree(GameObject* root) {
             GameObject* go = *it;
             if (!go->activeInHierarchy_) continue;
             go->activeInHierarchy_ = false;
-            for (auto c = go->components_.rbegin(); c != go->components_.rend(); ++c)
-                DisableComponent(c->get());
+            DeactivatePlain(go);
         }
         ReleaseWalk(buffer);
         return;
     }
-    auto objects = objectScratch_.Take();
-    auto comps = componentScratch_.Take();
-    for (auto it = walk.rbegin(); it != walk.rend(); ++it) objects.emplace_back(*it);
+    Snapshot objects = TakeSnapshot();
+    for (auto it = walk.rbegin(); it != walk.rend(); ++it) objects.Hold(*it);
     ReleaseWalk(buffer);
-    for (auto& ref : objects) {
-        GameObject* go = ref.Get();
+    for (size_t i = 0; i < objects.Size(); ++i) {
+        auto* go = objects.Get<GameObject>(i);
         if (!go || !go->activeInHierarchy_) continue;
         go->activeInHierarchy_ = false;
-        comps.clear();
-        for (auto it = go->components_.rbegin(); it != go->components_.rend(); ++it) comps.emplace_back(it->get());
-        for (auto& cref : comps) {
-            Component* c = cref.Get();
-            if (!c) continue;
-            DisableComponent(c);
-            if (c->isBehaviour_ && cref) {
-                auto* b = static_cast<Behaviour*>(c);
-                if (b->firstRoutine_ >= 0) routines_.StopAllOf(b);
-            }
-        }
+        DeactivateComponents(go, objects, i);
     }
-    componentScratch_.Give(std::move(comps));
-    objectScratch_.Give(std::move(objects));
+    GiveSnapshot(objects);
 }
 
 void Engine::RefreshActive(GameObject* go) {

@@ -157,9 +157,20 @@ private:
     using Walk = std::span<GameObject* const>;
     Walk CollectWalk(GameObject* const& root, bool includeInactive, std::vector<GameObject*>& buffer);
     void ReleaseWalk(std::vector<GameObject*>& buffer);
-    // Whether (de)activating the objects of `walk` may run game code.
+    // Whether (de)activating an object, or the objects of `walk`, may run game code.
+    static bool RunsCodeOnActivation(const GameObject* go);
+    static bool RunsCodeOnDeactivation(const GameObject* go);
     static bool ActivationRunsCode(Walk walk);
     static bool DeactivationRunsCode(Walk walk);
+    // The components of an object that runs no code on the way, over plain pointers.
+    void ActivatePlain(GameObject* go);
+    void DeactivatePlain(GameObject* go);
+    class Snapshot;
+    enum class WalkStep;
+    static WalkStep AfterCode(const GameObject* go, const Snapshot& objects, size_t index, uint32_t removals);
+    // The components of an object that may run code on the way, `objects[index]` of the walk's snapshot.
+    void ActivateComponents(GameObject* go, const Snapshot& objects, size_t index);
+    void DeactivateComponents(GameObject* go, const Snapshot& objects, size_t index);
     void EnableComponent(Component* c);
     void Register(Component* c);    // on the lists of the per-frame hooks it overrides
     void QueueStart(Component* c);  // Start at the start of the next frame, or never when not overridden
@@ -174,6 +185,35 @@ private:
     bool IsExecuting(const GameObject* go) const;
     bool IsExecuting(const Object* object) const;
     void UnloadScene();
+
+    // Weak references to the objects a walk has still to visit, which hooks on the way may destroy. It
+    // holds their life records directly, retained while held: a Ref without the part a Ref plays in
+    // remapping clones, which a snapshot local to a walk never needs.
+    class Snapshot {
+    public:
+        explicit Snapshot(std::vector<detail::Life*>&& lives) noexcept : lives_(std::move(lives)) {}
+        Snapshot(const Snapshot&) = delete;
+        Snapshot& operator=(const Snapshot&) = delete;
+        ~Snapshot() { Clear(); }
+        void Hold(const Object* object) {
+            detail::Life* life = detail::ObjectAccess::LifeOf(object);
+            detail::Retain(life);
+            lives_.push_back(life);
+        }
+        // The i-th object held, or null once it is gone.
+        template <class T>
+        [[nodiscard]] T* Get(size_t i) const noexcept {
+            return static_cast<T*>(lives_[i]->object);
+        }
+        [[nodiscard]] size_t Size() const noexcept { return lives_.size(); }
+        void Clear() noexcept;
+
+    private:
+        friend class Engine;
+        std::vector<detail::Life*> lives_;
+    };
+    Snapshot TakeSnapshot();
+    void GiveSnapshot(Snapshot& snapshot);
 
     // Recycled buffers for snapshots taken during activation (which may nest through hooks).
     template <class T>
@@ -193,8 +233,7 @@ private:
     private:
         std::vector<std::vector<T>> free_;
     };
-    ScratchPool<Ref<GameObject>> objectScratch_;
-    ScratchPool<Ref<Component>> componentScratch_;
+    ScratchPool<detail::Life*> lifeScratch_;
     ScratchPool<GameObject*> pointerScratch_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;    // scene objects, creation order, null holes

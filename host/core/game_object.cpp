@@ -87,6 +87,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Component> component) {
     transform_ = fresh;
     fresh->MarkDirtyForced();
     components_[0] = std::move(component);  // frees the old transform
+    ++componentRemovals_;
 }
 
 void GameObject::RemoveComponent(Component* component) {
@@ -94,6 +95,7 @@ void GameObject::RemoveComponent(Component* component) {
     if (it == components_.end()) return;
     std::unique_ptr<Component> doomed = std::move(*it);
     components_.erase(it);
+    ++componentRemovals_;
     doomed.reset();
 }
 

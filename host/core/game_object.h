@@ -111,6 +111,7 @@ private:
     bool isTemplate_ = false;
     bool keepAcrossLoads_ = false;
     int32_t sceneIndex_ = -1;  // slot in the engine's object list
+    uint32_t componentRemovals_ = 0;  // counts removals from components_ (walks by index start over)
     Engine* engine_ = nullptr;  // the engine that owns this object
     static inline uint64_t layerChangeCount_ = 0;
 };

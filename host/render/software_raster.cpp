@@ -2,11 +2,13 @@
 // (see software_raster_internal.h for what is kept and why).
 //
 // SDL evaluates three edge functions and two (up to six, with colours) 64-bit divisions at every
-// pixel of the triangle's bounding box. Here the edge functions give each row's span directly, and
-// every interpolated quantity floor(N / area) is stepped along the span as a quotient and remainder,
-// so a pixel costs a few additions besides its blend. The results are the same integers.
+// pixel of the triangle's bounding box. Here each row's span comes from bounds stepped from row to
+// row, and every interpolated quantity floor(N / area) is stepped along the span, as a product with
+// the area's reciprocal where the numbers allow it, else as a quotient and remainder: a pixel costs
+// a few additions besides its blend. The results are the same integers.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -18,6 +20,7 @@ namespace {
 
 using i64 = std::int64_t;
 using u32 = std::uint32_t;
+using u64 = std::uint64_t;
 
 // Positions are clamped to this many pixels either way: with SDL's one fraction bit the edge
 // products stay below 2^47 and the texel numerators (times a side up to 2^16) below 2^63.
@@ -36,9 +39,6 @@ constexpr u32 Div255Pair(u32 x) noexcept {
 constexpr i64 FloorDiv(i64 n, i64 d) noexcept {  // d > 0
     const i64 q = n / d;
     return (n % d != 0 && n < 0) ? q - 1 : q;
-}
-constexpr i64 CeilDiv(i64 n, i64 d) noexcept {  // d > 0
-    return -FloorDiv(-n, d);
 }
 
 // A point in half pixels (SDL's fixed point): whole device pixels, doubled.
@@ -72,13 +72,20 @@ bool Intersect(SDL_Rect& r, const SDL_Rect& with) noexcept {
 }
 
 // floor(N / area) along a span, N growing by `step` per pixel: q the quotient, r the remainder.
+// The step is split once per triangle, the start once per row.
 struct Stepper {
     i64 q = 0, r = 0, dq = 0, dr = 0;
-    void Start(i64 n, i64 step, i64 area) noexcept {
+    i64 step = 0;
+    static Stepper Along(i64 step, i64 area) noexcept {
+        Stepper s;
+        s.step = step;
+        s.dq = FloorDiv(step, area);
+        s.dr = step - s.dq * area;
+        return s;
+    }
+    void Start(i64 n, i64 area) noexcept {
         q = FloorDiv(n, area);
         r = n - q * area;
-        dq = FloorDiv(step, area);
-        dr = step - dq * area;
     }
     void Next(i64 area) noexcept {
         r += dr;
@@ -134,7 +141,16 @@ struct Setup {
     SDL_Rect box;
     i64 area;
     i64 w[3], dx[3], dy[3], bias[3];
-    Varying u, v, colour[4];  // colour: r, g, b, a
+    Varying u, v, colour[4];              // colour: r, g, b, a
+    Stepper uStep, vStep, colourStep[4];  // their steps per pixel
+    // Division by the area as a multiplication (Granlund and Montgomery): for 0 <= N < 2^k and
+    // shift = k + ceil(log2 area), floor(N / area) == (N * ceil(2^shift / area)) >> shift. Usable
+    // when every texel numerator is below 2^31, so that N * multiplier fits 64 bits.
+    struct {
+        bool usable = false;
+        int shift = 0;
+        u64 multiplier = 0;
+    } reciprocal;
     SDL_Color flat;
     bool varyingColour;
 };
@@ -144,47 +160,59 @@ template <bool kTextured, bool kBlend, bool kVaryingColour, bool kTinted>
     const i64 area = t.area;
     const u32* __restrict texels = kTextured ? texture->pixels : nullptr;
     const i64 texW = kTextured ? texture->width : 0;
-    i64 w0 = t.w[0], w1 = t.w[1], w2 = t.w[2];
+    // Each edge bounds the rows' spans from one side (edge function + bias >= 0): the left bound
+    // ceil(-n / dx) when it grows to the right, the right bound floor(n / -dx) when it falls, with n
+    // moving by dy from row to row. The bounds are stepped like the texels, without a division.
+    enum class Side : std::uint8_t { Left, Right, Level };
+    Side side[3];
+    Stepper bound[3];
+    i64 divisor[3], level[3];
+    for (int i = 0; i < 3; ++i) {
+        const i64 n = t.w[i] + t.bias[i];
+        level[i] = n;
+        if (t.dx[i] > 0) {
+            side[i] = Side::Left;
+            divisor[i] = t.dx[i];
+            bound[i] = Stepper::Along(-t.dy[i], divisor[i]);
+            bound[i].Start(-n + divisor[i] - 1, divisor[i]);
+        } else if (t.dx[i] < 0) {
+            side[i] = Side::Right;
+            divisor[i] = -t.dx[i];
+            bound[i] = Stepper::Along(t.dy[i], divisor[i]);
+            bound[i].Start(n, divisor[i]);
+        } else {
+            side[i] = Side::Level;
+            divisor[i] = 1;
+        }
+    }
+    i64 w0 = t.w[0], w1 = t.w[1];
     const int last = t.box.w - 1;
-    for (int y = 0; y < t.box.h; ++y, w0 += t.dy[0], w1 += t.dy[1], w2 += t.dy[2]) {
-        // The pixels of this row whose edge functions (with the top-left bias) are all >= 0.
+    for (int y = 0; y < t.box.h; ++y, w0 += t.dy[0], w1 += t.dy[1]) {
         i64 lo = 0, hi = last;
-        const i64 rowW[3] = {w0, w1, w2};
-        for (int i = 0; i < 3 && lo <= hi; ++i) {
-            const i64 n = rowW[i] + t.bias[i];
-            if (t.dx[i] > 0)
-                lo = std::max(lo, CeilDiv(-n, t.dx[i]));
-            else if (t.dx[i] < 0)
-                hi = std::min(hi, FloorDiv(n, -t.dx[i]));
-            else if (n < 0)
+        for (int i = 0; i < 3; ++i) {
+            if (side[i] == Side::Left)
+                lo = std::max(lo, bound[i].q);
+            else if (side[i] == Side::Right)
+                hi = std::min(hi, bound[i].q);
+            else if (level[i] < 0)
                 hi = -1;
+            bound[i].Next(divisor[i]);
+            level[i] += t.dy[i];
         }
         if (lo > hi) continue;
         const i64 a0 = w0 + lo * t.dx[0], a1 = w1 + lo * t.dx[1];
         u32* __restrict out = target.pixels + static_cast<i64>(t.box.y + y) * target.pitch + t.box.x + lo;
         u32* const end = out + (hi - lo + 1);
 
-        // The texel index steps as one number: u's quotient plus v's times the row length, each
-        // carry of a remainder adding one texel or one row.
-        i64 index = 0, indexStep = 0, ru = 0, rv = 0, dru = 0, drv = 0;
-        if constexpr (kTextured) {
-            Stepper su, sv;
-            su.Start(t.u.At(a0, a1, area), t.u.Step(t.dx[0], t.dx[1]), area);
-            sv.Start(t.v.At(a0, a1, area), t.v.Step(t.dx[0], t.dx[1]), area);
-            index = sv.q * texW + su.q;
-            indexStep = sv.dq * texW + su.dq;
-            ru = su.r;
-            rv = sv.r;
-            dru = su.dr;
-            drv = sv.dr;
-        }
         Stepper sc[4];
         u32 mr = t.flat.r, mg = t.flat.g, mb = t.flat.b, ma = t.flat.a;
         if constexpr (kVaryingColour) {
-            for (int i = 0; i < 4; ++i)
-                sc[i].Start(t.colour[i].At(a0, a1, area), t.colour[i].Step(t.dx[0], t.dx[1]), area);
+            for (int i = 0; i < 4; ++i) {
+                sc[i] = t.colourStep[i];
+                sc[i].Start(t.colour[i].At(a0, a1, area), area);
+            }
         }
-        for (; out != end; ++out) {
+        auto nextColour = [&] {
             if constexpr (kVaryingColour) {
                 mr = static_cast<u32>(sc[0].q);
                 mg = static_cast<u32>(sc[1].q);
@@ -192,20 +220,48 @@ template <bool kTextured, bool kBlend, bool kVaryingColour, bool kTinted>
                 ma = static_cast<u32>(sc[3].q);
                 for (Stepper& s : sc) s.Next(area);
             }
-            if constexpr (kTextured) {
-                const u32 texel = texels[index];
-                // Without branches (the carries are as good as random from pixel to pixel): the
-                // masks are all ones when a remainder reached the area.
-                ru += dru;
-                rv += drv;
-                const i64 cu = (area - 1 - ru) >> 63, cv = (area - 1 - rv) >> 63;
-                ru -= area & cu;
-                rv -= area & cv;
-                index += indexStep - cu + (texW & cv);
-                Put<kBlend, kTinted>(*out, texel, mr, mg, mb, ma);
-            } else {
+        };
+        if constexpr (!kTextured) {
+            for (; out != end; ++out) {
+                nextColour();
                 Put<kBlend, kTinted>(*out, 0xffffffffu, mr, mg, mb, ma);
             }
+            continue;
+        }
+        const i64 nu = t.u.At(a0, a1, area), nv = t.v.At(a0, a1, area);
+        if (t.reciprocal.usable) {
+            // floor(N / area) as (N * m) >> shift, N * m stepped by a constant: one addition each.
+            const u64 m = t.reciprocal.multiplier;
+            const int shift = t.reciprocal.shift;
+            u64 au = static_cast<u64>(nu) * m, av = static_cast<u64>(nv) * m;
+            const u64 dau = static_cast<u64>(t.uStep.step) * m, dav = static_cast<u64>(t.vStep.step) * m;
+            for (; out != end; ++out, au += dau, av += dav) {
+                nextColour();
+                const u32 texel =
+                    texels[static_cast<i64>(av >> shift) * texW + static_cast<i64>(au >> shift)];
+                Put<kBlend, kTinted>(*out, texel, mr, mg, mb, ma);
+            }
+            continue;
+        }
+        // The texel index steps as one number: u's quotient plus v's times the row length, each
+        // carry of a remainder adding one texel or one row.
+        Stepper su = t.uStep, sv = t.vStep;
+        su.Start(nu, area);
+        sv.Start(nv, area);
+        i64 index = sv.q * texW + su.q, ru = su.r, rv = sv.r;
+        const i64 indexStep = sv.dq * texW + su.dq, dru = su.dr, drv = sv.dr;
+        for (; out != end; ++out) {
+            nextColour();
+            const u32 texel = texels[index];
+            // Without branches (the carries are as good as random from pixel to pixel): the masks
+            // are all ones when a remainder reached the area.
+            ru += dru;
+            rv += drv;
+            const i64 cu = (area - 1 - ru) >> 63, cv = (area - 1 - rv) >> 63;
+            ru -= area & cu;
+            rv -= area & cv;
+            index += indexStep - cu + (texW & cv);
+            Put<kBlend, kTinted>(*out, texel, mr, mg, mb, ma);
         }
     }
 }
@@ -281,6 +337,17 @@ void Triangle(const RasterTarget& target, const SDL_Rect& clip, const RasterText
         pullIn(sy, texture->height);
         t.u = Between(sx[0], sx[1], sx[2]);
         t.v = Between(sy[0], sy[1], sy[2]);
+        t.uStep = Stepper::Along(t.u.Step(t.dx[0], t.dx[1]), t.area);
+        t.vStep = Stepper::Along(t.v.Step(t.dx[0], t.dx[1]), t.area);
+        // Inside the triangle N = w0 s0 + w1 s1 + w2 s2 with the w summing to the area.
+        const i64 largest = std::max({sx[0], sx[1], sx[2], sy[0], sy[1], sy[2], i64{1}});
+        const int k = std::bit_width(static_cast<u64>(t.area * largest));
+        const int ceilLog2 = std::bit_width(static_cast<u64>(t.area - 1));
+        if (k <= 31 && k + ceilLog2 <= 63) {
+            t.reciprocal.usable = true;
+            t.reciprocal.shift = k + ceilLog2;
+            t.reciprocal.multiplier = ((u64{1} << t.reciprocal.shift) - 1) / static_cast<u64>(t.area) + 1;
+        }
     }
     t.flat = v0.color;
     t.varyingColour = !SameColour(v0.color, v1.color) || !SameColour(v1.color, v2.color);
@@ -289,6 +356,8 @@ void Triangle(const RasterTarget& target, const SDL_Rect& clip, const RasterText
         t.colour[1] = Between(v0.color.g, v1.color.g, v2.color.g);
         t.colour[2] = Between(v0.color.b, v1.color.b, v2.color.b);
         t.colour[3] = Between(v0.color.a, v1.color.a, v2.color.a);
+        for (int i = 0; i < 4; ++i)
+            t.colourStep[i] = Stepper::Along(t.colour[i].Step(t.dx[0], t.dx[1]), t.area);
     }
     const bool copy = blend == RasterBlend::Copy;
     if (texture) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "common/probe.h"
 #include "host/host.h"
 
@@ -564,6 +566,99 @@ TEST_F(ObjectModel, HooksThatChangeObjectsLaterInTheWalkAreSafe) {
         }
         Object::DestroyImmediate(root);
     }
+}
+
+// A probe that destroys another component of its object from its OnEnable or OnDisable, once.
+struct Remover : Probe {
+    Remover(Journal* j, std::string label, bool onDisable)
+        : Probe(j, std::move(label)), onDisable(onDisable) {}
+    Ref<Host::Component> victim;
+    bool onDisable;
+
+protected:
+    void OnEnable() override {
+        Probe::OnEnable();
+        if (!onDisable) Remove();
+    }
+    void OnDisable() override {
+        Probe::OnDisable();
+        if (onDisable) Remove();
+    }
+
+private:
+    void Remove() {
+        if (Host::Component* c = victim.Get()) {
+            victim = nullptr;
+            Object::DestroyImmediate(c);
+        }
+    }
+};
+
+TEST_F(ObjectModel, AHookThatDestroysAComponentOfItsObjectLeavesEveryOtherHookToRunOnce) {
+    // Components a, b, r and c, in this order (the transform first); r destroys a or c.
+    struct Case {
+        const char* name;
+        bool onDisable;
+        const char* victim;
+        Journal expected;
+    };
+    const Case cases[] = {
+        {"on enable, one already enabled",
+         false,
+         "a",
+         {"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "r.Awake", "r.OnEnable", "a.OnDisable",
+          "a.OnDestroy", "c.Awake", "c.OnEnable"}},
+        {"on enable, one not reached yet",
+         false,
+         "c",
+         {"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "r.Awake", "r.OnEnable"}},
+        // Disabling goes c, r, b, a.
+        {"on disable, one not reached yet",
+         true,
+         "a",
+         {"c.OnDisable", "r.OnDisable", "a.OnDisable", "a.OnDestroy", "b.OnDisable"}},
+        {"on disable, one already disabled",
+         true,
+         "c",
+         {"c.OnDisable", "r.OnDisable", "c.OnDestroy", "b.OnDisable", "a.OnDisable"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* go = GameObject::Create("holder");
+        go->SetActive(c.onDisable);
+        std::map<std::string, Probe*> parts;
+        for (const char* label : {"a", "b"}) parts[label] = go->AddComponent<Probe>(&journal, label);
+        auto* remover = go->AddComponent<Remover>(&journal, "r", c.onDisable);
+        parts["c"] = go->AddComponent<Probe>(&journal, "c");
+        for (auto& [label, probe] : parts) probe->recordFrames = false;
+        remover->victim = parts[c.victim];
+        if (c.onDisable) journal.clear();
+
+        go->SetActive(!c.onDisable);
+        EXPECT_EQ(journal, c.expected);
+        EXPECT_EQ(go->Components().size(), 4u);
+        Object::DestroyImmediate(go);
+        journal.clear();
+    }
+}
+
+TEST_F(ObjectModel, AHookThatReactivatesTheObjectBeingDeactivatedLeavesItWhole) {
+    GameObject* go = GameObject::Create("holder");
+    go->AddComponent<Probe>(&journal, "a")->recordFrames = false;
+    auto* changer = go->AddComponent<TreeChanger>(&journal);
+    changer->action = TreeChanger::Action::Activate;
+    changer->onDisable = true;
+    go->AddComponent<Probe>(&journal, "b")->recordFrames = false;
+    journal.clear();
+
+    changer->target = go;
+    go->SetActive(false);
+    EXPECT_EQ(journal, (Journal{"b.OnDisable", "OnDisable of holder", "OnEnable of holder", "b.OnEnable"}))
+        << "a was never disabled";
+    EXPECT_TRUE(go->ActiveInHierarchy());
+    journal.clear();
+    go->SetActive(false);
+    EXPECT_EQ(journal, (Journal{"b.OnDisable", "OnDisable of holder", "a.OnDisable"}));
 }
 
 // A routine whose locals act when it is stopped: stopping it on deactivation is game code running in

@@ -112,7 +112,7 @@ Difference Compare(Surface& ours, Surface& theirs) {
 
 // Draws `c` into `theirs` through SDL's software renderer, one triangle per call.
 void DrawWithSdl(Surface& theirs, const QuadCase& c, const std::vector<std::uint32_t>& pixels,
-                 const SDL_Vertex v[4]) {
+                 const SDL_Vertex* v, int vertexCount = 4, const int* indices = kQuad, int indexCount = 6) {
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(theirs.surface);
     ASSERT_NE(renderer, nullptr) << SDL_GetError();
     SDL_Texture* texture = nullptr;
@@ -124,7 +124,8 @@ void DrawWithSdl(Surface& theirs, const QuadCase& c, const std::vector<std::uint
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     if (c.clip.w > 0) SDL_RenderSetClipRect(renderer, &c.clip);
-    for (int t = 0; t < 2; ++t) SDL_RenderGeometry(renderer, texture, v, 4, kQuad + 3 * t, 3);
+    for (int i = 0; i + 2 < indexCount; i += 3)
+        SDL_RenderGeometry(renderer, texture, v, vertexCount, indices + i, 3);
     SDL_RenderFlush(renderer);
     if (texture) SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
@@ -133,21 +134,29 @@ void DrawWithSdl(Surface& theirs, const QuadCase& c, const std::vector<std::uint
 }  // namespace
 
 TEST(SoftwareRaster, DivisionByTwoFiftyFiveIsExactForEveryByteProduct) {
-    // The blend's integer division, checked through a one-pixel blend: 255 * d / 255 keeps d, and
-    // a texel at alpha a over black gives floor(floor(c * a / 255)) for every c and a.
+    // The blend's divisions (red and blue go through them as a pair, green with alpha) checked
+    // through a one-pixel blend of every alpha and channel value over a pixel of four different
+    // channels: each result is floor(c * a / 255) + floor(d * (255 - a) / 255).
     Surface s;
-    for (std::uint32_t a = 0; a < 256; a += 5) {
-        for (std::uint32_t c = 0; c < 256; c += 3) {
-            const std::uint32_t texel = a << 24 | c << 16 | c << 8 | c;
+    const std::uint32_t under[4] = {64, 255, 200, 128};  // a, r, g, b
+    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Vertex v[3] = {{{0, 0}, white, {0, 0}}, {{2, 0}, white, {0, 0}}, {{0, 2}, white, {0, 0}}};
+    const int tri[3] = {0, 1, 2};
+    for (std::uint32_t a = 0; a < 256; ++a) {
+        for (std::uint32_t c = 0; c < 256; ++c) {
+            const std::uint32_t channels[3] = {c, 255 - c, c ^ 0x55u};  // r, g, b
+            const std::uint32_t texel = a << 24 | channels[0] << 16 | channels[1] << 8 | channels[2];
             const RasterTexture texture{&texel, 1, 1};
-            s.At(0, 0) = 0xff000000u;
-            const SDL_Vertex v[3] = {{{0, 0}, {255, 255, 255, 255}, {0, 0}},
-                                     {{2, 0}, {255, 255, 255, 255}, {0, 0}},
-                                     {{0, 2}, {255, 255, 255, 255}, {0, 0}}};
-            const int tri[3] = {0, 1, 2};
+            const std::uint32_t before = under[0] << 24 | under[1] << 16 | under[2] << 8 | under[3];
+            s.At(0, 0) = before;
             RasterTriangles(s.Target({0, 0, 1, 1}), &texture, RasterBlend::Blend, v, 3, tri, 3);
-            const std::uint32_t expected = a == 0 ? 0u : c * a / 255;
-            ASSERT_EQ(s.At(0, 0) & 0xff, expected) << "c " << c << " a " << a;
+            std::uint32_t expected = before;
+            if (a > 0) {
+                expected = (a + under[0] * (255 - a) / 255) << 24;
+                for (int i = 0; i < 3; ++i)
+                    expected |= (channels[i] * a / 255 + under[i + 1] * (255 - a) / 255) << (16 - 8 * i);
+            }
+            ASSERT_EQ(s.At(0, 0), expected) << "c " << c << " a " << a;
         }
     }
 }
@@ -231,6 +240,43 @@ TEST(SoftwareRaster, TurnedQuadsMatchSdlsSoftwareTriangles) {
                     }
                 }
         }
+    }
+}
+
+// Triangles large enough against their texture that the texel arithmetic leaves 32 bits take the
+// exact division path instead of the multiplication by the reciprocal; they match SDL as well.
+// (The third corner samples texel 0, so SDL's own int products stay in range.)
+TEST(SoftwareRaster, LargeTrianglesOverWidePicturesMatchSdlToo) {
+    constexpr int kTexW = 4096, kTexH = 8;
+    const std::vector<std::uint32_t> pixels = Picture(kTexW, kTexH, false);
+    const RasterTexture texture{pixels.data(), kTexW, kTexH};
+    struct Case {
+        const char* name;
+        SDL_FPoint a, b, c;
+        SDL_Color tint;
+        bool copy;
+    };
+    const Case cases[] = {
+        {"clockwise", {-150, -120}, {330, 20}, {40, 260}, {255, 255, 255, 255}, false},
+        {"anticlockwise, tinted", {-150, -120}, {40, 260}, {330, 20}, {255, 128, 60, 170}, false},
+        {"copied", {400, -200}, {-250, 40}, {150, 300}, {255, 255, 255, 255}, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const SDL_Vertex v[3] = {{k.a, k.tint, {1, 0.3f}}, {k.b, k.tint, {0.4f, 1}}, {k.c, k.tint, {0, 0}}};
+        const int tri[3] = {0, 1, 2};
+        Surface ours, theirs;
+        RasterTriangles(ours.Target({0, 0, kW, kH}), &texture,
+                        k.copy ? RasterBlend::Copy : RasterBlend::Blend, v, 3, tri, 3);
+        QuadCase settings{};
+        settings.textured = true;
+        settings.copy = k.copy;
+        settings.texW = kTexW;
+        settings.texH = kTexH;
+        DrawWithSdl(theirs, settings, pixels, v, 3, tri, 3);
+        const Difference d = Compare(ours, theirs);
+        EXPECT_GT(d.theirsCovered, kW * kH / 4);
+        EXPECT_EQ(d.pixels, 0) << "largest difference " << d.largest;
     }
 }
 
