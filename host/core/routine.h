@@ -446,8 +446,10 @@ void RoutineScheduler::StepRunWith(uint32_t index) {
             return StepNative(routine);
         }();
         if (next.kind == detail::WaitKind::NextFrame) [[likely]] {
-            member->queuedFrame = frame;
-            member->kind = detail::WaitKind::NextFrame;
+            // Left with the frame its earlier wait began in: this run is not passed again in this frame
+            // (its record waits for the next one), so only "older than the frame" matters, and in the
+            // steady state the pass only reads the members.
+            if (member->kind != detail::WaitKind::NextFrame) member->kind = detail::WaitKind::NextFrame;
             if (kept != member) *kept = *member;
             ++kept;
         } else if (next.kind == detail::WaitKind::None) {
