@@ -252,7 +252,7 @@ protected:
     // Cold fields first and the hot ones last, so that the fields the per-frame step reads run on into
     // the driver, the setter and the values of Interpolation<T>. The hot stretch starts on a cache line
     // of its own (alignas below: tweens are 64-byte aligned, also in their pools' slabs), so a step of a
-    // float tween reads exactly two lines, and a step of a vector or colour tween two or three.
+    // float or int tween reads exactly two lines, and a step of a tween of any other type three.
     std::shared_ptr<const Host::AnimationCurve> mCustomEase;
     Host::Ref<Host::GameObject> mGameObject;
     std::unique_ptr<Callbacks> mCallbacks;  // made on first use; most tweens have none
