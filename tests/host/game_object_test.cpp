@@ -367,8 +367,11 @@ struct PrivateStart : Host::Behaviour {
     explicit PrivateStart(Journal* j) : journal(j) {}
     Journal* journal;
 
+    int updates = 0;
+
 private:
     void Start() override { journal->push_back("private.Start"); }
+    void Update() override { ++updates; }
 };
 template <class Derived>
 struct DisableNotifier : Host::Behaviour {
@@ -388,7 +391,7 @@ TEST_F(ObjectModel, OverriddenHooksRunWhateverTheirAccessOrWhereTheyAreDeclared)
     go->AddComponent<Plain>();
     go->AddComponent<ProbeSubclass>(&journal, "sub")->recordFrames = false;
     go->AddComponent<PublicEnable>(&journal);
-    go->AddComponent<PrivateStart>(&journal);
+    auto* privateHooks = go->AddComponent<PrivateStart>(&journal);
     go->AddComponent<Notified>(&journal);
     go->AddComponent<Plain>();
     engine.Step(kDt);
@@ -401,6 +404,7 @@ TEST_F(ObjectModel, OverriddenHooksRunWhateverTheirAccessOrWhereTheyAreDeclared)
     engine.Step(kDt);
     EXPECT_EQ(journal, (Journal{"notified.OnDisable", "sub.OnDisable", "sub.OnEnable", "public.OnEnable"}))
         << "disabled in reverse, enabled in order, Start not again";
+    EXPECT_EQ(privateHooks->updates, 2);
 }
 
 TEST_F(ObjectModel, PlainComponentsFollowTheirObjectThroughActivation) {
