@@ -186,14 +186,11 @@ private:
     using Walk = std::span<GameObject* const>;
     Walk CollectWalk(GameObject* const& root, bool includeInactive, std::vector<GameObject*>& buffer);
     void ReleaseWalk(std::vector<GameObject*>& buffer);
-    // Whether (de)activating an object, or the objects of `walk`, may run game code.
-    static bool RunsCodeOnActivation(const GameObject* go);
-    static bool RunsCodeOnDeactivation(const GameObject* go);
-    static bool ActivationRunsCode(Walk walk);
-    static bool DeactivationRunsCode(Walk walk);
-    // The components of an object that runs no code on the way, over plain pointers.
-    void ActivatePlain(GameObject* go);
-    void DeactivatePlain(GameObject* go);
+    // Whether `go` becomes active in the hierarchy now that its parent is.
+    static bool Activates(const GameObject* go);
+    // The components of an object over plain pointers, up to the first that may run code.
+    bool ActivatePlain(GameObject* go);
+    bool DeactivatePlain(GameObject* go);
     // After code ran in a walk over an object's components: go on, stop or start over (engine.cpp).
     enum class WalkStep;
     static WalkStep AfterCode(const GameObject* go, const Snapshot& objects, size_t index, uint32_t removals);

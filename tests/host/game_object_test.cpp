@@ -599,7 +599,7 @@ private:
 };
 
 TEST_F(ObjectModel, AHookThatDestroysAComponentOfItsObjectLeavesEveryOtherHookToRunOnce) {
-    // Components a, b, r and c, in this order (the transform first); r destroys a or c.
+    // Components p (plain), a, b, r and c, in this order after the transform; r destroys one of them.
     struct Case {
         const char* name;
         bool onDisable;
@@ -612,15 +612,24 @@ TEST_F(ObjectModel, AHookThatDestroysAComponentOfItsObjectLeavesEveryOtherHookTo
          "a",
          {"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "r.Awake", "r.OnEnable", "a.OnDisable",
           "a.OnDestroy", "c.Awake", "c.OnEnable"}},
+        {"on enable, a plain one enabled before any hook ran",
+         false,
+         "p",
+         {"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "r.Awake", "r.OnEnable", "c.Awake",
+          "c.OnEnable"}},
         {"on enable, one not reached yet",
          false,
          "c",
          {"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "r.Awake", "r.OnEnable"}},
-        // Disabling goes c, r, b, a.
+        // Disabling goes c, r, b, a, p.
         {"on disable, one not reached yet",
          true,
          "a",
          {"c.OnDisable", "r.OnDisable", "a.OnDisable", "a.OnDestroy", "b.OnDisable"}},
+        {"on disable, a plain one not reached yet",
+         true,
+         "p",
+         {"c.OnDisable", "r.OnDisable", "b.OnDisable", "a.OnDisable"}},
         {"on disable, one already disabled",
          true,
          "c",
@@ -630,17 +639,20 @@ TEST_F(ObjectModel, AHookThatDestroysAComponentOfItsObjectLeavesEveryOtherHookTo
         SCOPED_TRACE(c.name);
         GameObject* go = GameObject::Create("holder");
         go->SetActive(c.onDisable);
-        std::map<std::string, Probe*> parts;
+        std::map<std::string, Host::Component*> parts;
+        parts["p"] = go->AddComponent<Plain>();
         for (const char* label : {"a", "b"}) parts[label] = go->AddComponent<Probe>(&journal, label);
         auto* remover = go->AddComponent<Remover>(&journal, "r", c.onDisable);
         parts["c"] = go->AddComponent<Probe>(&journal, "c");
-        for (auto& [label, probe] : parts) probe->recordFrames = false;
+        for (const char* label : {"a", "b", "c"}) static_cast<Probe*>(parts[label])->recordFrames = false;
         remover->victim = parts[c.victim];
+        Ref<Host::Component> plain = parts["p"];
         if (c.onDisable) journal.clear();
 
         go->SetActive(!c.onDisable);
         EXPECT_EQ(journal, c.expected);
-        EXPECT_EQ(go->Components().size(), 4u);
+        EXPECT_EQ(go->Components().size(), 5u);
+        EXPECT_EQ(plain && plain->IsActiveAndEnabled(), std::string(c.victim) != "p" && !c.onDisable);
         Object::DestroyImmediate(go);
         journal.clear();
     }
