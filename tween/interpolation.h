@@ -132,14 +132,18 @@ private:
     // own callbacks (which empties its pool) cannot free it under the running step.
     //
     // The scheduler calls StepOnce directly (no virtual dispatch) with its clock, whose frame delta the
-    // driver advances by.
+    // driver advances by; a run of drivers of one value type is stepped by a pass with StepOnce inline.
     class Driver final : public Host::NativeRoutine {
     public:
         enum class Phase : std::uint8_t { Idle, Begin, Waited, Running };
 
-        Driver() noexcept : NativeRoutine(&Driver::StepOnce) {}
-        static Next StepOnce(NativeRoutine& routine, const Host::RoutineClock& clock);
+        Driver() noexcept : NativeRoutine(TheKind()) {}
+        [[gnu::always_inline]] static inline Next StepOnce(NativeRoutine& routine,
+                                                           const Host::RoutineClock& clock);
         void Finished() noexcept override;
+        // Defined out of the class, so that the run pass with StepOnce inline is made once, with the
+        // compiled types in interpolation.cpp.
+        static const Kind& TheKind() noexcept;
 
         Interpolation* tween = nullptr;
         Easing::ScalarEase ease = nullptr;  // picked for easeType; picked again when the ease changes
@@ -277,6 +281,12 @@ typename Interpolation<T>::Driver::Next Interpolation<T>::EndCycle(Driver& drive
     Fire(&Callbacks::complete);
     driver.phase = Driver::Phase::Waited;
     return Driver::RealSeconds(mRepeatInterval);
+}
+
+template <class T>
+const Host::NativeRoutine::Kind& Interpolation<T>::Driver::TheKind() noexcept {
+    static constexpr Kind kind{&StepOnce, &Host::RoutineScheduler::StepRunOf<&StepOnce>};
+    return kind;
 }
 
 template <class T>

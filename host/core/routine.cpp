@@ -121,6 +121,16 @@ void ReportRoutineException() noexcept {
 }
 }  // namespace
 
+void detail::ReportNativeStepException() noexcept {
+    ReportRoutineException();
+}
+
+const NativeRoutine::Kind& NativeRoutine::VirtualKind() noexcept {
+    static constexpr Kind kind{[](NativeRoutine& routine, const RoutineClock&) { return routine.Step(); },
+                               nullptr};
+    return kind;
+}
+
 void Routine::promise_type::unhandled_exception() {
     ReportRoutineException();
 }
@@ -189,24 +199,8 @@ struct RoutineScheduler::Cold {
     uint64_t queuedFixed = 0;
 };
 
-// A run's routines, in frame order, each with the wait it is in (as a record would hold it).
 struct RoutineScheduler::Run {
-    struct Member {
-        NativeRoutine* routine;
-        double wakeAt;
-        uint64_t queuedFrame;
-        detail::WaitKind kind;
-
-        // Under the wait `next`, begun now (native routines wait for frames and for seconds only).
-        void Wait(NativeRoutine::Next next, const Clock& clock) noexcept {
-            queuedFrame = clock.frame;
-            kind = next.kind;
-            if (kind == detail::WaitKind::RealSeconds) wakeAt = clock.realTime + next.seconds;
-            else if (kind == detail::WaitKind::GameSeconds) wakeAt = clock.gameTime + next.seconds;
-            else kind = detail::WaitKind::NextFrame;
-        }
-    };
-    std::vector<Member> members;
+    std::vector<RunMember> members;
 };
 
 RoutineScheduler::RoutineScheduler() { Schedulers().push_back(this); }
@@ -318,14 +312,6 @@ uint32_t RoutineScheduler::NewRunRecord(Run* run, Behaviour* owner) {
     return index;
 }
 
-bool RoutineScheduler::MemberDue(uint64_t queuedFrame, detail::WaitKind kind, double wakeAt) const noexcept {
-    if (queuedFrame >= clock_.frame) return false;
-    constexpr double kEpsilon = 1e-6;  // as Due
-    if (kind == detail::WaitKind::RealSeconds) return clock_.realTime + kEpsilon >= wakeAt;
-    if (kind == detail::WaitKind::GameSeconds) return clock_.gameTime + kEpsilon >= wakeAt;
-    return true;
-}
-
 void RoutineScheduler::StartNative(NativeRoutine& routine, Behaviour* owner) {
     // The first step runs now, as for any routine.
     const size_t filedBefore = frameList_.size();
@@ -339,7 +325,7 @@ void RoutineScheduler::StartNative(NativeRoutine& routine, Behaviour* owner) {
         routine.Finished();
         return;
     }
-    Run::Member member{&routine, 0.0, 0, detail::WaitKind::NextFrame};
+    RunMember member{&routine, 0.0, 0, detail::WaitKind::NextFrame};
     member.Wait(next, clock_);
     ++running_;
     // Joins the run queued last when that is where a record of its own would go: the run is the last
@@ -360,94 +346,88 @@ void RoutineScheduler::StartNative(NativeRoutine& routine, Behaviour* owner) {
 }
 
 namespace {
-constexpr size_t kPrefetchAhead = 16;
+// The step of a run pass made for no kind in particular: every routine through its own step function.
+NativeRoutine::Next StepByKind(NativeRoutine& routine, const RoutineClock& clock) {
+    return routine.StepNow(clock);
 }
+}  // namespace
 
 void RoutineScheduler::StepRun(uint32_t index) {
-    Behaviour* owner = records_[index].owner;
-    Run* run = static_cast<Run*>(records_[index].routine);
-    records_[index].executing = true;
+    // The pass made for the kind of the run's first routine, if that kind has one.
+    const std::vector<RunMember>& members = static_cast<const Run*>(records_[index].routine)->members;
+    if (!members.empty())
+        if (auto* run = members.front().routine->kind_->run) {
+            run(*this, index);
+            return;
+        }
+    StepRunWith<&StepByKind>(index);
+}
+
+NativeRoutine::Next RoutineScheduler::StepNative(NativeRoutine& routine) noexcept {
+    return StepNativeSafely(routine, clock_);
+}
+
+RoutineScheduler::RunPass RoutineScheduler::BeginRunPass(uint32_t index) {
+    Record& r = records_[index];
+    Behaviour* owner = r.owner;
+    std::vector<RunMember>& members = static_cast<Run*>(r.routine)->members;
+    r.executing = true;
     if (owner) ++static_cast<Component*>(owner)->executing_;
-    const bool wasInRun = std::exchange(inRun_, true);
-    const SteppingOwner stepping(owner);
-    std::vector<Run::Member>& members = run->members;
     // Nothing but this pass changes the run's members while it steps (routines started meanwhile get
-    // runs of their own), so the loop walks them by pointer; only the split below moves them.
-    Run::Member* member = members.data();
-    Run::Member* end = member + members.size();
-    Run::Member* kept = member;  // [data, kept) stay in the run, in order
-    size_t filed = frameList_.size();
-    uint64_t seen = changes_;  // moves when a step queued routines or asked for a stop
-    const uint64_t frame = clock_.frame;
-    for (; member != end; ++member) {
-        // Runs are long when many routines run (thousands of tweens), and each routine's state is
-        // somewhere else in memory: ask for it (the object and the line after it) a few members ahead.
-        if (end - member > static_cast<std::ptrdiff_t>(kPrefetchAhead)) [[likely]] {
-            const char* ahead = reinterpret_cast<const char*>(member[kPrefetchAhead].routine);
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + 64);
-        }
-        const bool due = member->kind == detail::WaitKind::NextFrame
-                             ? member->queuedFrame < frame
-                             : MemberDue(member->queuedFrame, member->kind, member->wakeAt);
-        if (!due) {
-            if (kept != member) *kept = *member;
-            ++kept;
-            continue;
-        }
-        const NativeRoutine::Next next = StepNativeSafely(*member->routine, clock_);
-        if (next.kind == detail::WaitKind::NextFrame) [[likely]] {
-            member->queuedFrame = frame;
-            member->kind = detail::WaitKind::NextFrame;
-            if (kept != member) *kept = *member;
-            ++kept;
-        } else if (next.kind == detail::WaitKind::None) {
-            --running_;
-            member->routine->Finished();
-        } else {
-            member->Wait(next, clock_);
-            if (kept != member) *kept = *member;
-            ++kept;
-        }
-        if (changes_ != seen) [[unlikely]] {
-            if (records_[index].stopRequested) {
-                ++member;
-                break;  // stopped by that step: the members not stepped yet go with the run
-            }
-            // That step queued other routines. The members stepped before it keep their place in front
-            // of them, as a run of their own; this one and the rest are queued after them.
-            const size_t keptCount = static_cast<size_t>(kept - members.data());
-            const size_t before =
-                frameList_.size() == filed ? 0 : keptCount - (next.kind == detail::WaitKind::None ? 0 : 1);
-            if (before > 0) {
-                const size_t at = static_cast<size_t>(member - members.data());
-                Run* front = NewRun();
-                front->members.assign(members.begin(), members.begin() + static_cast<std::ptrdiff_t>(before));
-                members.erase(members.begin(), members.begin() + static_cast<std::ptrdiff_t>(before));
-                member = members.data() + (at - before);
-                kept = members.data() + (keptCount - before);
-                end = members.data() + members.size();
-                const uint32_t frontIndex = NewRunRecord(front, owner);
-                frameList_.insert(frameList_.begin() + static_cast<std::ptrdiff_t>(filed),
-                                  Entry{frontIndex, records_[frontIndex].generation});
-            }
-            filed = frameList_.size();
-            seen = changes_;
-        }
+    // runs of their own), so the loop walks them by pointer; only a split moves them.
+    RunPass pass{};
+    pass.members = &members;
+    pass.member = members.data();
+    pass.end = members.data() + members.size();
+    pass.kept = members.data();
+    pass.filed = frameList_.size();
+    pass.seen = changes_;
+    pass.owner = owner;
+    pass.inRunBefore = std::exchange(inRun_, true);
+    pass.steppingBefore = std::exchange(gSteppingOwner, owner);
+    return pass;
+}
+
+bool RoutineScheduler::SplitAfterStep(uint32_t index, RunPass& pass, bool ended) {
+    if (records_[index].stopRequested) return true;
+    // That step queued other routines. The members stepped before it keep their place in front of them,
+    // as a run of their own; this one and the rest are queued after them.
+    std::vector<RunMember>& members = *pass.members;
+    const size_t keptCount = static_cast<size_t>(pass.kept - members.data());
+    const size_t before = frameList_.size() == pass.filed ? 0 : keptCount - (ended ? 0 : 1);
+    if (before > 0) {
+        const size_t at = static_cast<size_t>(pass.member - members.data());
+        Run* front = NewRun();
+        front->members.assign(members.begin(), members.begin() + static_cast<std::ptrdiff_t>(before));
+        members.erase(members.begin(), members.begin() + static_cast<std::ptrdiff_t>(before));
+        pass.member = members.data() + (at - before);
+        pass.kept = members.data() + (keptCount - before);
+        pass.end = members.data() + members.size();
+        const uint32_t frontIndex = NewRunRecord(front, pass.owner);
+        frameList_.insert(frameList_.begin() + static_cast<std::ptrdiff_t>(pass.filed),
+                          Entry{frontIndex, records_[frontIndex].generation});
     }
+    pass.filed = frameList_.size();
+    pass.seen = changes_;
+    return false;
+}
+
+void RoutineScheduler::EndRunPass(uint32_t index, RunPass& pass) {
+    std::vector<RunMember>& members = *pass.members;
     // Members not reached (the run was stopped) stay, after the kept ones.
-    kept = kept == member ? end : std::move(member, end, kept);
+    RunMember* kept = pass.kept == pass.member ? pass.end : std::move(pass.member, pass.end, pass.kept);
     members.resize(static_cast<size_t>(kept - members.data()));
-    inRun_ = wasInRun;
-    if (owner) --static_cast<Component*>(owner)->executing_;
+    inRun_ = pass.inRunBefore;
+    if (pass.owner) --static_cast<Component*>(pass.owner)->executing_;
     Record& r = records_[index];
     r.executing = false;
     if (r.stopRequested || members.empty()) {
         Finish(index);
-        return;
+    } else {
+        r.queuedFrame = clock_.frame;
+        QueueForFrame({index, r.generation});
     }
-    r.queuedFrame = clock_.frame;
-    QueueForFrame({index, r.generation});
+    gSteppingOwner = pass.steppingBefore;
 }
 
 void RoutineScheduler::Step(uint32_t index) {
@@ -623,9 +603,9 @@ void RoutineScheduler::Destroy(uint32_t index) {
     // The record is gone before its routines hear of it, so nothing they do joins this run.
     Run* run = static_cast<Run*>(routine);
     ++running_;  // --running_ above counted the record; a run counts its members
-    std::vector<Run::Member> members = std::move(run->members);
+    std::vector<RunMember> members = std::move(run->members);
     run->members.clear();
-    for (const Run::Member& member : members) {
+    for (const RunMember& member : members) {
         --running_;
         member.routine->Finished();
     }

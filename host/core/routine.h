@@ -37,6 +37,7 @@
 // run is split where another routine was queued in the middle of it).
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -72,8 +73,11 @@ struct RoutineClock {
 // destroy the object. A native routine cannot be awaited by another routine.
 //
 // A step is the virtual Step by default. A routine stepped thousands of times a frame (a tween's
-// driver) can give the constructor a plain function instead: the frame pass then calls it directly,
-// with the scheduler's clock, and Step is never called.
+// driver) can give the constructor a Kind instead: its step function is called directly, with the
+// scheduler's clock, and Step is never called. A Kind may also name a run pass made for it
+// (RoutineScheduler::StepRunOf<step>): a run whose first routine is of that kind is stepped by that
+// pass, which calls the step function inline for every routine of the kind (others as usual), so a
+// frame over thousands of tweens pays no call per tween.
 class NativeRoutine {
 public:
     struct Next {
@@ -91,24 +95,30 @@ public:
     }
 
     using StepFunction = Next (*)(NativeRoutine& routine, const RoutineClock& clock);
+    struct Kind {
+        StepFunction step;
+        void (*run)(RoutineScheduler& scheduler, uint32_t run);  // may be null
+    };
 
-    // Ends at once unless overridden (or unless the routine was made with a step function).
+    // Ends at once unless overridden (or unless the routine was made with a Kind).
     virtual Next Step() { return End(); }
     virtual void Finished() noexcept = 0;
 
     // One step, as the scheduler takes it.
-    Next StepNow(const RoutineClock& clock) { return step_(*this, clock); }
+    Next StepNow(const RoutineClock& clock) { return kind_->step(*this, clock); }
 
 protected:
-    NativeRoutine() = default;
-    explicit NativeRoutine(StepFunction step) noexcept : step_(step) {}
+    NativeRoutine() noexcept : kind_(&VirtualKind()) {}
+    // `kind` must outlive the routine (a constant).
+    explicit NativeRoutine(const Kind& kind) noexcept : kind_(&kind) {}
     NativeRoutine(const NativeRoutine&) = default;
     NativeRoutine& operator=(const NativeRoutine&) = default;
     ~NativeRoutine() = default;
 
 private:
-    static Next VirtualStep(NativeRoutine& routine, const RoutineClock&) { return routine.Step(); }
-    StepFunction step_ = &VirtualStep;
+    friend class RoutineScheduler;
+    static const Kind& VirtualKind() noexcept;
+    const Kind* kind_;
 };
 
 class Routine {
@@ -286,6 +296,12 @@ public:
 
     Clock& GetClock() noexcept { return clock_; }
 
+    // Engine-internal: a native routine Kind's run pass (see NativeRoutine), with `Step` inlined.
+    template <NativeRoutine::StepFunction Step>
+    static void StepRunOf(RoutineScheduler& scheduler, uint32_t run) {
+        scheduler.StepRunWith<Step>(run);
+    }
+
     // Phases, called by the frame loop in this order.
     void ResumeFixedStep();   // routines waiting for the fixed step (after clock_.fixedStep advanced)
     void ResumeFrame();       // next frame, game and real seconds, conditions
@@ -304,8 +320,55 @@ private:
     uint32_t NewRecord(void* routine, bool native, Behaviour* owner, uint32_t parent);
     void Step(uint32_t index);            // resume once, then file the routine under its new wait
     void StartNative(NativeRoutine& routine, Behaviour* owner);
+    // A run's routines, in frame order, each with the wait it is in (as a record would hold it).
+    struct RunMember {
+        NativeRoutine* routine;
+        double wakeAt;
+        uint64_t queuedFrame;
+        detail::WaitKind kind;
+
+        // Under the wait `next`, begun now (native routines wait for frames and for seconds only).
+        void Wait(NativeRoutine::Next next, const Clock& clock) noexcept {
+            queuedFrame = clock.frame;
+            kind = next.kind;
+            if (kind == detail::WaitKind::RealSeconds)
+                wakeAt = clock.realTime + next.seconds;
+            else if (kind == detail::WaitKind::GameSeconds)
+                wakeAt = clock.gameTime + next.seconds;
+            else
+                kind = detail::WaitKind::NextFrame;
+        }
+    };
+    // What a run pass keeps apart from the loop's registers: the out-of-line steps read and move it.
+    struct RunPass {
+        std::vector<RunMember>* members;
+        RunMember* member;  // the one stepped last
+        RunMember* end;
+        RunMember* kept;  // [members->data(), kept) stay in the run, in order
+        size_t filed;     // the frame queue's length after the last split
+        uint64_t seen;    // changes_ then
+        Behaviour* owner;
+        const Behaviour* steppingBefore;
+        bool inRunBefore;
+    };
+    static constexpr std::ptrdiff_t kPrefetchAhead = 16;
+
     void StepRun(uint32_t index);  // Step of a run of native routines
-    [[nodiscard]] bool MemberDue(uint64_t queuedFrame, detail::WaitKind kind, double wakeAt) const noexcept;
+    template <NativeRoutine::StepFunction Inlined>
+    void StepRunWith(uint32_t index);
+    RunPass BeginRunPass(uint32_t index);
+    // After a step that moved changes_: true when the run was stopped; otherwise splits the run where
+    // that step queued other routines and moves the pass's pointers with it.
+    bool SplitAfterStep(uint32_t index, RunPass& pass, bool ended);  // `ended`: the routine stepped last
+    void EndRunPass(uint32_t index, RunPass& pass);
+    NativeRoutine::Next StepNative(NativeRoutine& routine) noexcept;
+    [[nodiscard]] bool MemberDue(uint64_t queuedFrame, detail::WaitKind kind, double wakeAt) const noexcept {
+        if (queuedFrame >= clock_.frame) return false;
+        constexpr double kEpsilon = 1e-6;  // as Due
+        if (kind == detail::WaitKind::RealSeconds) return clock_.realTime + kEpsilon >= wakeAt;
+        if (kind == detail::WaitKind::GameSeconds) return clock_.gameTime + kEpsilon >= wakeAt;
+        return true;
+    }
     Run* NewRun();
     uint32_t NewRunRecord(Run* run, Behaviour* owner);
     void QueueForFrame(Entry e) {
@@ -336,5 +399,82 @@ private:
     // each step to know whether that step made it split or stop.
     uint64_t changes_ = 0;
 };
+
+// --- Run pass ----------------------------------------------------------------------------------
+
+namespace detail {
+// Logs the exception being handled as the end of the native routine being stepped.
+void ReportNativeStepException() noexcept;
+}  // namespace detail
+
+// One pass over a run's members: each due one is stepped once and filed under its new wait. Only the
+// fast case is here; whatever a step changed beyond its own routine (it queued routines, stopped some)
+// is taken care of out of line, so the loop stays small enough to keep its state in registers.
+template <NativeRoutine::StepFunction Inlined>
+void RoutineScheduler::StepRunWith(uint32_t index) {
+    RunPass pass = BeginRunPass(index);
+    RunMember* member = pass.member;
+    RunMember* end = pass.end;
+    RunMember* kept = pass.kept;
+    const uint64_t frame = clock_.frame;
+    for (; member != end; ++member) {
+        // Runs are long when many routines run (thousands of tweens), and each routine's state is
+        // somewhere else in memory: ask for it (the object and the line after it) a few members ahead.
+        if (end - member > kPrefetchAhead) [[likely]] {
+            const char* ahead = reinterpret_cast<const char*>(member[kPrefetchAhead].routine);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
+        const bool due = member->kind == detail::WaitKind::NextFrame
+                             ? member->queuedFrame < frame
+                             : MemberDue(member->queuedFrame, member->kind, member->wakeAt);
+        if (!due) {
+            if (kept != member) *kept = *member;
+            ++kept;
+            continue;
+        }
+        NativeRoutine& routine = *member->routine;
+        const NativeRoutine::Next next = [&]() noexcept {
+            if (routine.kind_->step == Inlined) [[likely]] {
+                try {
+                    return Inlined(routine, clock_);
+                } catch (...) {
+                    detail::ReportNativeStepException();
+                    return NativeRoutine::End();
+                }
+            }
+            return StepNative(routine);
+        }();
+        if (next.kind == detail::WaitKind::NextFrame) [[likely]] {
+            member->queuedFrame = frame;
+            member->kind = detail::WaitKind::NextFrame;
+            if (kept != member) *kept = *member;
+            ++kept;
+        } else if (next.kind == detail::WaitKind::None) {
+            --running_;
+            routine.Finished();
+        } else {
+            member->Wait(next, clock_);
+            if (kept != member) *kept = *member;
+            ++kept;
+        }
+        if (changes_ != pass.seen) [[unlikely]] {
+            pass.member = member;
+            pass.end = end;
+            pass.kept = kept;
+            if (SplitAfterStep(index, pass, next.kind == detail::WaitKind::None)) {
+                member = pass.member + 1;
+                break;  // stopped by that step: the members not stepped yet go with the run
+            }
+            member = pass.member;
+            end = pass.end;
+            kept = pass.kept;
+        }
+    }
+    pass.member = member;
+    pass.end = end;
+    pass.kept = kept;
+    EndRunPass(index, pass);
+}
 
 }  // namespace Host

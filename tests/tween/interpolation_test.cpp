@@ -381,6 +381,31 @@ TEST_F(InterpolationTest, TerminationInsideAStepOrADelayKeepsTheCallbacksOfThatS
     EXPECT_EQ(secondCounts->start, 1);
 }
 
+// A run of tweens of one type is stepped with their driver inline in the frame pass: a setter that
+// throws there still ends only its own driver, with a message, and the tweens around it go on.
+TEST_F(InterpolationTest, ASetterThatThrowsEndsOnlyItsOwnTween) {
+    constexpr float dt = 0.125f;  // exact: eight steps a cycle
+    Host::LogCapture capture;
+    std::vector<float> before, after;
+    int thrower = 0;
+    auto first = host.To<float>(0.0f, 1.0f, 1.0f, [&](float v) { before.push_back(v); });
+    auto failing = host.To<float>(0.0f, 1.0f, 1.0f, [&](float) {
+        if (++thrower == 3) throw std::runtime_error("setter boom");
+    });
+    auto last = host.To<float>(0.0f, 1.0f, 1.0f, [&](float v) { after.push_back(v); });
+    auto failingCounts = Count(*failing);
+    first->Start();
+    failing->Start();
+    last->Start();
+    engine.StepUntil([&] { return first->IsTerminated() && last->IsTerminated(); }, dt, 20);
+    const std::vector<float> cycle{0.125f, 0.25f, 0.375f, 0.5f, 0.625f, 0.75f, 0.875f, 1.0f};
+    EXPECT_EQ(before, cycle);
+    EXPECT_EQ(after, cycle);
+    EXPECT_EQ(thrower, 3) << "its driver ended at the throw";
+    EXPECT_EQ(failingCounts->update, 2);
+    EXPECT_TRUE(capture.Contains("setter boom"));
+}
+
 TEST_F(InterpolationTest, TerminateCallbackMayDropTheLastReferenceToTheTween) {
     auto tween = Interpolation<float>::Create(0.0f, 1.0f, 1.0f, {});
     tween->SetCached();
