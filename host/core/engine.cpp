@@ -344,41 +344,15 @@ void Engine::DisableComponent(Component* c) {
     if (c->hooks_ & Component::kHookDisable) CallHook(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
-// Activation and deactivation look before they walk: for any code that could run on the way (a hook
-// the component's class overrides; on deactivation also a routine, whose frame may hold objects with
-// destructors of their own). A tree with no such code (typically a pooled instance of plain parts)
-// cannot change under the walk and is walked over plain pointers. Code that runs may add, remove,
-// destroy, activate or deactivate anything: then the objects are held in a snapshot of weak
-// references, and each object's components are walked by index over the live list, starting over
-// whenever one was removed (ActivateComponents).
-
-bool Engine::RunsCodeOnActivation(const GameObject* go) {
-    for (auto& c : go->components_) {
-        const uint8_t hooks = c->hooks_;
-        if ((hooks & Component::kHookEnable) || (!c->awoken_ && (hooks & Component::kHookAwake))) return true;
-    }
-    return false;
-}
-
-bool Engine::RunsCodeOnDeactivation(const GameObject* go) {
-    for (auto& c : go->components_) {
-        if (c->enabledNotified_ && (c->hooks_ & Component::kHookDisable)) return true;
-        if (c->isBehaviour_ && static_cast<Behaviour*>(c.get())->firstRoutine_ >= 0) return true;
-    }
-    return false;
-}
-
-bool Engine::ActivationRunsCode(Walk walk) {
-    for (GameObject* go : walk)
-        if (!go->activeInHierarchy_ && RunsCodeOnActivation(go)) return true;
-    return false;
-}
-
-bool Engine::DeactivationRunsCode(Walk walk) {
-    for (GameObject* go : walk)
-        if (go->activeInHierarchy_ && RunsCodeOnDeactivation(go)) return true;
-    return false;
-}
+// Activation and deactivation walk over plain pointers for as long as no code can run: a hook the
+// component's class overrides, or on deactivation a routine being stopped (its frame may hold objects
+// with destructors of their own). That is the whole walk for a tree of plain parts, typically a pooled
+// instance. Code that runs may add, remove, destroy, activate or deactivate anything, so from the first
+// object with such code on, the objects left are held in a snapshot of weak references, and each
+// object's components are walked by index over the live list, starting over whenever one was removed
+// (ActivateComponents). Starting over, also after the plain part of the walk, repeats nothing: a
+// component has its Awake once, and its OnEnable or OnDisable once per (de)activation, whenever the
+// walk reaches it.
 
 // A leaf, the usual pooled instance, is its own walk; a deeper tree is collected into a recycled
 // buffer (handed back by ReleaseWalk), so that (de)activating a pooled object allocates nothing once warm.
@@ -409,9 +383,8 @@ void Engine::GiveSnapshot(Snapshot& snapshot) {
 }
 
 // Whether the walk over `go`'s components must stop (its object is gone: a scene load from a hook) or
-// start over (a component was removed, so the indices moved). Starting over repeats nothing: a
-// component has its Awake once, and its OnEnable or OnDisable once per (de)activation, whenever the
-// walk reaches it; components that hooks add on the way are handled as they attach.
+// start over (a component was removed, so the indices moved); components that hooks add on the way
+// are handled as they attach.
 enum class Engine::WalkStep { Go, Stop, Restart };
 
 Engine::WalkStep Engine::AfterCode(const GameObject* go, const Snapshot& objects, size_t index,
@@ -470,43 +443,61 @@ void Engine::DeactivateComponents(GameObject* go, const Snapshot& objects, size_
     }
 }
 
-void Engine::ActivatePlain(GameObject* go) {
+// Awake and OnEnable of `go`'s components in order, up to the first whose activation may run code;
+// answers whether it got through them all.
+bool Engine::ActivatePlain(GameObject* go) {
     for (auto& c : go->components_) {
+        const uint8_t hooks = c->hooks_;
+        if ((hooks & Component::kHookEnable) || (!c->awoken_ && (hooks & Component::kHookAwake)))
+            return false;
         c->awoken_ = true;
         if (c->Enabled()) EnableComponent(c.get());
     }
+    return true;
 }
 
-void Engine::DeactivatePlain(GameObject* go) {
-    for (auto c = go->components_.rbegin(); c != go->components_.rend(); ++c) DisableComponent(c->get());
+// OnDisable of `go`'s components in reverse, up to the first whose deactivation may run code; answers
+// whether it got through them all.
+bool Engine::DeactivatePlain(GameObject* go) {
+    for (auto it = go->components_.rbegin(); it != go->components_.rend(); ++it) {
+        Component* c = it->get();
+        if (c->enabledNotified_ && (c->hooks_ & Component::kHookDisable)) return false;
+        if (c->isBehaviour_ && static_cast<Behaviour*>(c)->firstRoutine_ >= 0) return false;
+        DisableComponent(c);
+    }
+    return true;
+}
+
+bool Engine::Activates(const GameObject* go) {
+    if (go->activeInHierarchy_ || !go->activeSelf_) return false;
+    Transform* parent = go->transform_->Parent();
+    return !parent || parent->GetGameObject()->activeInHierarchy_;
 }
 
 void Engine::ActivateTree(GameObject* root) {
     // Parents first.
     std::vector<GameObject*> buffer;
     const Walk walk = CollectWalk(root, false, buffer);
-    if (!ActivationRunsCode(walk)) {
-        for (GameObject* go : walk) {
-            if (go->activeInHierarchy_) continue;
-            Transform* parent = go->transform_->Parent();
-            if (!go->activeSelf_ || (parent && !parent->GetGameObject()->activeInHierarchy_)) continue;
-            go->activeInHierarchy_ = true;
-            ActivatePlain(go);
-        }
+    size_t first = 0;  // the first object whose activation may run code
+    for (; first < walk.size(); ++first) {
+        GameObject* go = walk[first];
+        if (!Activates(go)) continue;
+        go->activeInHierarchy_ = true;
+        if (!ActivatePlain(go)) break;
+    }
+    if (first == walk.size()) {
         ReleaseWalk(buffer);
         return;
     }
     Snapshot objects = TakeSnapshot();
-    for (GameObject* go : walk) objects.Hold(go);
+    for (size_t i = first; i < walk.size(); ++i) objects.Hold(walk[i]);
     ReleaseWalk(buffer);
-    for (size_t i = 0; i < objects.Size(); ++i) {
+    ActivateComponents(objects.Get<GameObject>(0), objects, 0);  // already active, partly enabled
+    for (size_t i = 1; i < objects.Size(); ++i) {
         auto* go = objects.Get<GameObject>(i);
-        if (!go || go->activeInHierarchy_) continue;
-        Transform* parent = go->transform_->Parent();
-        bool parentActive = !parent || parent->GetGameObject()->activeInHierarchy_;
-        if (!go->activeSelf_ || !parentActive) continue;
+        if (!go || !Activates(go)) continue;
         go->activeInHierarchy_ = true;
-        ActivateComponents(go, objects, i);
+        if (!ActivatePlain(go)) ActivateComponents(go, objects, i);
     }
     GiveSnapshot(objects);
 }
@@ -515,24 +506,26 @@ void Engine::DeactivateTree(GameObject* root) {
     // Children first, in reverse: the mirror of activation.
     std::vector<GameObject*> buffer;
     const Walk walk = CollectWalk(root, true, buffer);
-    if (!DeactivationRunsCode(walk)) {
-        for (auto it = walk.rbegin(); it != walk.rend(); ++it) {
-            GameObject* go = *it;
-            if (!go->activeInHierarchy_) continue;
-            go->activeInHierarchy_ = false;
-            DeactivatePlain(go);
-        }
+    size_t left = walk.size();  // walk[left - 1] is the first object whose deactivation may run code
+    for (; left > 0; --left) {
+        GameObject* go = walk[left - 1];
+        if (!go->activeInHierarchy_) continue;
+        go->activeInHierarchy_ = false;
+        if (!DeactivatePlain(go)) break;
+    }
+    if (left == 0) {
         ReleaseWalk(buffer);
         return;
     }
     Snapshot objects = TakeSnapshot();
-    for (auto it = walk.rbegin(); it != walk.rend(); ++it) objects.Hold(*it);
+    for (size_t i = left; i-- > 0;) objects.Hold(walk[i]);
     ReleaseWalk(buffer);
-    for (size_t i = 0; i < objects.Size(); ++i) {
+    DeactivateComponents(objects.Get<GameObject>(0), objects, 0);  // already inactive, partly disabled
+    for (size_t i = 1; i < objects.Size(); ++i) {
         auto* go = objects.Get<GameObject>(i);
         if (!go || !go->activeInHierarchy_) continue;
         go->activeInHierarchy_ = false;
-        DeactivateComponents(go, objects, i);
+        if (!DeactivatePlain(go)) DeactivateComponents(go, objects, i);
     }
     GiveSnapshot(objects);
 }

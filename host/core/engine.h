@@ -149,43 +149,6 @@ private:
     void RunDeferredDestroys();
     void RunPendingSceneLoad();
 
-    // Object model
-    GameObject* AdoptObject(std::unique_ptr<GameObject> go);
-    void ActivateTree(GameObject* root);    // Awake/OnEnable/queue Start, parents first
-    void DeactivateTree(GameObject* root);  // OnDisable children first, stop routines
-    // The objects a (de)activation goes over, in pre-order (engine.cpp).
-    using Walk = std::span<GameObject* const>;
-    Walk CollectWalk(GameObject* const& root, bool includeInactive, std::vector<GameObject*>& buffer);
-    void ReleaseWalk(std::vector<GameObject*>& buffer);
-    // Whether (de)activating an object, or the objects of `walk`, may run game code.
-    static bool RunsCodeOnActivation(const GameObject* go);
-    static bool RunsCodeOnDeactivation(const GameObject* go);
-    static bool ActivationRunsCode(Walk walk);
-    static bool DeactivationRunsCode(Walk walk);
-    // The components of an object that runs no code on the way, over plain pointers.
-    void ActivatePlain(GameObject* go);
-    void DeactivatePlain(GameObject* go);
-    class Snapshot;
-    enum class WalkStep;
-    static WalkStep AfterCode(const GameObject* go, const Snapshot& objects, size_t index, uint32_t removals);
-    // The components of an object that may run code on the way, `objects[index]` of the walk's snapshot.
-    void ActivateComponents(GameObject* go, const Snapshot& objects, size_t index);
-    void DeactivateComponents(GameObject* go, const Snapshot& objects, size_t index);
-    void EnableComponent(Component* c);
-    void Register(Component* c);    // on the lists of the per-frame hooks it overrides
-    void QueueStart(Component* c);  // Start at the start of the next frame, or never when not overridden
-    void DisableComponent(Component* c);
-    void RefreshActive(GameObject* go);     // recompute activeInHierarchy under go, firing hooks
-    void ComponentAttached(Component* c);
-    void DestroyNow(Object* object);
-    void DestroyObjectNow(GameObject* go);
-    void CompactObjects();
-    void DestroyComponentNow(Component* c);
-    void QueueDestroy(Object* object, float delay);
-    bool IsExecuting(const GameObject* go) const;
-    bool IsExecuting(const Object* object) const;
-    void UnloadScene();
-
     // Weak references to the objects a walk has still to visit, which hooks on the way may destroy. It
     // holds their life records directly, retained while held: a Ref without the part a Ref plays in
     // remapping clones, which a snapshot local to a walk never needs.
@@ -214,6 +177,40 @@ private:
     };
     Snapshot TakeSnapshot();
     void GiveSnapshot(Snapshot& snapshot);
+
+    // Object model
+    GameObject* AdoptObject(std::unique_ptr<GameObject> go);
+    void ActivateTree(GameObject* root);    // Awake/OnEnable/queue Start, parents first
+    void DeactivateTree(GameObject* root);  // OnDisable children first, stop routines
+    // The objects a (de)activation goes over, in pre-order (engine.cpp).
+    using Walk = std::span<GameObject* const>;
+    Walk CollectWalk(GameObject* const& root, bool includeInactive, std::vector<GameObject*>& buffer);
+    void ReleaseWalk(std::vector<GameObject*>& buffer);
+    // Whether `go` becomes active in the hierarchy now that its parent is.
+    static bool Activates(const GameObject* go);
+    // The components of an object over plain pointers, up to the first that may run code.
+    bool ActivatePlain(GameObject* go);
+    bool DeactivatePlain(GameObject* go);
+    // After code ran in a walk over an object's components: go on, stop or start over (engine.cpp).
+    enum class WalkStep;
+    static WalkStep AfterCode(const GameObject* go, const Snapshot& objects, size_t index, uint32_t removals);
+    // The components of an object that may run code on the way, `objects[index]` of the walk's snapshot.
+    void ActivateComponents(GameObject* go, const Snapshot& objects, size_t index);
+    void DeactivateComponents(GameObject* go, const Snapshot& objects, size_t index);
+    void EnableComponent(Component* c);
+    void Register(Component* c);    // on the lists of the per-frame hooks it overrides
+    void QueueStart(Component* c);  // Start at the start of the next frame, or never when not overridden
+    void DisableComponent(Component* c);
+    void RefreshActive(GameObject* go);     // recompute activeInHierarchy under go, firing hooks
+    void ComponentAttached(Component* c);
+    void DestroyNow(Object* object);
+    void DestroyObjectNow(GameObject* go);
+    void CompactObjects();
+    void DestroyComponentNow(Component* c);
+    void QueueDestroy(Object* object, float delay);
+    bool IsExecuting(const GameObject* go) const;
+    bool IsExecuting(const Object* object) const;
+    void UnloadScene();
 
     // Recycled buffers for snapshots taken during activation (which may nest through hooks).
     template <class T>

@@ -367,8 +367,11 @@ struct PrivateStart : Host::Behaviour {
     explicit PrivateStart(Journal* j) : journal(j) {}
     Journal* journal;
 
+    int updates = 0;
+
 private:
     void Start() override { journal->push_back("private.Start"); }
+    void Update() override { ++updates; }
 };
 template <class Derived>
 struct DisableNotifier : Host::Behaviour {
@@ -388,7 +391,7 @@ TEST_F(ObjectModel, OverriddenHooksRunWhateverTheirAccessOrWhereTheyAreDeclared)
     go->AddComponent<Plain>();
     go->AddComponent<ProbeSubclass>(&journal, "sub")->recordFrames = false;
     go->AddComponent<PublicEnable>(&journal);
-    go->AddComponent<PrivateStart>(&journal);
+    auto* privateHooks = go->AddComponent<PrivateStart>(&journal);
     go->AddComponent<Notified>(&journal);
     go->AddComponent<Plain>();
     engine.Step(kDt);
@@ -401,6 +404,7 @@ TEST_F(ObjectModel, OverriddenHooksRunWhateverTheirAccessOrWhereTheyAreDeclared)
     engine.Step(kDt);
     EXPECT_EQ(journal, (Journal{"notified.OnDisable", "sub.OnDisable", "sub.OnEnable", "public.OnEnable"}))
         << "disabled in reverse, enabled in order, Start not again";
+    EXPECT_EQ(privateHooks->updates, 2);
 }
 
 TEST_F(ObjectModel, PlainComponentsFollowTheirObjectThroughActivation) {
@@ -595,7 +599,7 @@ private:
 };
 
 TEST_F(ObjectModel, AHookThatDestroysAComponentOfItsObjectLeavesEveryOtherHookToRunOnce) {
-    // Components a, b, r and c, in this order (the transform first); r destroys a or c.
+    // Components p (plain), a, b, r and c, in this order after the transform; r destroys one of them.
     struct Case {
         const char* name;
         bool onDisable;
@@ -608,15 +612,24 @@ TEST_F(ObjectModel, AHookThatDestroysAComponentOfItsObjectLeavesEveryOtherHookTo
          "a",
          {"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "r.Awake", "r.OnEnable", "a.OnDisable",
           "a.OnDestroy", "c.Awake", "c.OnEnable"}},
+        {"on enable, a plain one enabled before any hook ran",
+         false,
+         "p",
+         {"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "r.Awake", "r.OnEnable", "c.Awake",
+          "c.OnEnable"}},
         {"on enable, one not reached yet",
          false,
          "c",
          {"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "r.Awake", "r.OnEnable"}},
-        // Disabling goes c, r, b, a.
+        // Disabling goes c, r, b, a, p.
         {"on disable, one not reached yet",
          true,
          "a",
          {"c.OnDisable", "r.OnDisable", "a.OnDisable", "a.OnDestroy", "b.OnDisable"}},
+        {"on disable, a plain one not reached yet",
+         true,
+         "p",
+         {"c.OnDisable", "r.OnDisable", "b.OnDisable", "a.OnDisable"}},
         {"on disable, one already disabled",
          true,
          "c",
@@ -626,17 +639,20 @@ TEST_F(ObjectModel, AHookThatDestroysAComponentOfItsObjectLeavesEveryOtherHookTo
         SCOPED_TRACE(c.name);
         GameObject* go = GameObject::Create("holder");
         go->SetActive(c.onDisable);
-        std::map<std::string, Probe*> parts;
+        std::map<std::string, Host::Component*> parts;
+        parts["p"] = go->AddComponent<Plain>();
         for (const char* label : {"a", "b"}) parts[label] = go->AddComponent<Probe>(&journal, label);
         auto* remover = go->AddComponent<Remover>(&journal, "r", c.onDisable);
         parts["c"] = go->AddComponent<Probe>(&journal, "c");
-        for (auto& [label, probe] : parts) probe->recordFrames = false;
+        for (const char* label : {"a", "b", "c"}) static_cast<Probe*>(parts[label])->recordFrames = false;
         remover->victim = parts[c.victim];
+        Ref<Host::Component> plain = parts["p"];
         if (c.onDisable) journal.clear();
 
         go->SetActive(!c.onDisable);
         EXPECT_EQ(journal, c.expected);
-        EXPECT_EQ(go->Components().size(), 4u);
+        EXPECT_EQ(go->Components().size(), 5u);
+        EXPECT_EQ(plain && plain->IsActiveAndEnabled(), std::string(c.victim) != "p" && !c.onDisable);
         Object::DestroyImmediate(go);
         journal.clear();
     }
