@@ -416,11 +416,15 @@ void RoutineScheduler::StepRunWith(uint32_t index) {
     RunMember* member = pass.member;
     RunMember* end = pass.end;
     RunMember* kept = pass.kept;
+    // Runs are long when many routines run (thousands of tweens), and each routine's state is somewhere
+    // else in memory: ask for it (the object and the line after it) a few members ahead, up to here.
+    const auto prefetchEnd = [](RunMember* from, RunMember* to) {
+        return to - from > kPrefetchAhead ? to - kPrefetchAhead : from;
+    };
+    RunMember* prefetchUntil = prefetchEnd(member, end);
     const uint64_t frame = clock_.frame;
     for (; member != end; ++member) {
-        // Runs are long when many routines run (thousands of tweens), and each routine's state is
-        // somewhere else in memory: ask for it (the object and the line after it) a few members ahead.
-        if (end - member > kPrefetchAhead) [[likely]] {
+        if (member < prefetchUntil) [[likely]] {
             const char* ahead = reinterpret_cast<const char*>(member[kPrefetchAhead].routine);
             __builtin_prefetch(ahead);
             __builtin_prefetch(ahead + 64);
@@ -471,6 +475,7 @@ void RoutineScheduler::StepRunWith(uint32_t index) {
             member = pass.member;
             end = pass.end;
             kept = pass.kept;
+            prefetchUntil = prefetchEnd(member, end);
         }
     }
     pass.member = member;
