@@ -235,9 +235,6 @@ protected:
     void Fire(Callback Callbacks::*which) {
         if (mCallbacks) (mCallbacks.get()->*which).Invoke(*this);
     }
-    void FireUpdate() {
-        if (mMayUpdate) Fire(&Callbacks::update);
-    }
     // The frame delta the driver advances by: the editor's, or the scaled one of the clock that steps
     // it unless this tween runs through the game's pause.
     [[nodiscard, gnu::always_inline]] float FrameDelta(const Host::RoutineClock& clock) const {
