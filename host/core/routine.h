@@ -50,7 +50,18 @@ class Behaviour;
 class RoutineScheduler;
 
 namespace detail {
-enum class WaitKind : uint8_t { None, NextFrame, GameSeconds, RealSeconds, Until, While, EndOfFrame, FixedStep, Child, Join };
+enum class WaitKind : uint8_t {
+    None,
+    NextFrame,
+    GameSeconds,
+    RealSeconds,
+    Until,
+    While,
+    EndOfFrame,
+    FixedStep,
+    Child,
+    Join
+};
 void* AllocateFrame(std::size_t size);
 void FreeFrame(void* p, std::size_t size) noexcept;
 }  // namespace detail
@@ -127,10 +138,12 @@ public:
         detail::WaitKind waitKind = detail::WaitKind::None;
         double waitSeconds = 0;
         std::function<bool()> predicate;
-        std::coroutine_handle<promise_type> child;  // a nested routine to run (WaitKind::Child)
+        std::coroutine_handle<promise_type> child;   // a nested routine to run (WaitKind::Child)
         uint32_t joinIndex = 0, joinGeneration = 0;  // a routine to wait for (WaitKind::Join)
 
-        Routine get_return_object() noexcept { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() noexcept {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
@@ -223,7 +236,9 @@ struct WaitBase {
 
 // Waits until the next frame.
 struct NextFrame : detail::WaitBase {
-    void await_suspend(Routine::Handle h) const noexcept { h.promise().waitKind = detail::WaitKind::NextFrame; }
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().waitKind = detail::WaitKind::NextFrame;
+    }
 };
 // Waits `seconds` of game (scaled) time.
 struct WaitForSeconds : detail::WaitBase {
@@ -263,11 +278,15 @@ struct WaitWhile : detail::WaitBase {
 };
 // Waits until the end of this frame, after rendering and the GUI pass.
 struct WaitForEndOfFrame : detail::WaitBase {
-    void await_suspend(Routine::Handle h) const noexcept { h.promise().waitKind = detail::WaitKind::EndOfFrame; }
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().waitKind = detail::WaitKind::EndOfFrame;
+    }
 };
 // Waits until the next fixed step.
 struct WaitForFixedUpdate : detail::WaitBase {
-    void await_suspend(Routine::Handle h) const noexcept { h.promise().waitKind = detail::WaitKind::FixedStep; }
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().waitKind = detail::WaitKind::FixedStep;
+    }
 };
 
 // --- Scheduler ---------------------------------------------------------------------------------
@@ -318,7 +337,7 @@ private:
 
     [[nodiscard]] bool Alive(Entry e) const noexcept;
     uint32_t NewRecord(void* routine, bool native, Behaviour* owner, uint32_t parent);
-    void Step(uint32_t index);            // resume once, then file the routine under its new wait
+    void Step(uint32_t index);  // resume once, then file the routine under its new wait
     void StartNative(NativeRoutine& routine, Behaviour* owner);
     // A run's routines, in frame order, each with the wait it is in (as a record would hold it).
     struct RunMember {
@@ -416,6 +435,7 @@ void RoutineScheduler::StepRunWith(uint32_t index) {
     RunMember* member = pass.member;
     RunMember* end = pass.end;
     RunMember* kept = pass.kept;
+    uint64_t seen = pass.seen;
     // Runs are long when many routines run (thousands of tweens), and each routine's state is somewhere
     // else in memory: ask for it (the object and the line after it) a few members ahead, up to here.
     const auto prefetchEnd = [](RunMember* from, RunMember* to) {
@@ -423,48 +443,75 @@ void RoutineScheduler::StepRunWith(uint32_t index) {
     };
     RunMember* prefetchUntil = prefetchEnd(member, end);
     const uint64_t frame = clock_.frame;
-    for (; member != end; ++member) {
+    const auto prefetch = [&]() __attribute__((always_inline)) {
         if (member < prefetchUntil) [[likely]] {
             const char* ahead = reinterpret_cast<const char*>(member[kPrefetchAhead].routine);
             __builtin_prefetch(ahead);
             __builtin_prefetch(ahead + 64);
         }
-        const bool due = member->kind == detail::WaitKind::NextFrame
-                             ? member->queuedFrame < frame
-                             : MemberDue(member->queuedFrame, member->kind, member->wakeAt);
-        if (!due) {
-            if (kept != member) *kept = *member;
-            ++kept;
-            continue;
-        }
-        NativeRoutine& routine = *member->routine;
-        const NativeRoutine::Next next = [&]() noexcept {
-            if (routine.kind_->step == Inlined) [[likely]] {
-                try {
-                    return Inlined(routine, clock_);
-                } catch (...) {
-                    detail::ReportNativeStepException();
-                    return NativeRoutine::End();
-                }
+    };
+    const auto due = [&]() __attribute__((always_inline)) {
+        return member->kind == detail::WaitKind::NextFrame
+                   ? member->queuedFrame < frame
+                   : MemberDue(member->queuedFrame, member->kind, member->wakeAt);
+    };
+    const auto step = [&](NativeRoutine & routine) noexcept __attribute__((always_inline)) {
+        if (routine.kind_->step == Inlined) [[likely]] {
+            try {
+                return Inlined(routine, clock_);
+            } catch (...) {
+                detail::ReportNativeStepException();
+                return NativeRoutine::End();
             }
-            return StepNative(routine);
-        }();
+        }
+        return StepNative(routine);
+    };
+    // The steady stretch: until a member ends or a step changes the queues, every member stays where it
+    // is, so the pass neither tracks nor copies the members it keeps. It hands over to the loop below
+    // at the first member that ends or changes something, with `kept` just before that member.
+    NativeRoutine::Next next{};
+    for (; member != end; ++member) {
+        prefetch();
+        if (!due()) continue;
+        next = step(*member->routine);
         if (next.kind == detail::WaitKind::NextFrame) [[likely]] {
             // Left with the frame its earlier wait began in: this run is not passed again in this frame
             // (its record waits for the next one), so only "older than the frame" matters, and in the
             // steady state the pass only reads the members.
             if (member->kind != detail::WaitKind::NextFrame) member->kind = detail::WaitKind::NextFrame;
-            if (kept != member) *kept = *member;
-            ++kept;
         } else if (next.kind == detail::WaitKind::None) {
-            --running_;
-            routine.Finished();
+            break;
         } else {
             member->Wait(next, clock_);
+        }
+        if (changes_ != seen) [[unlikely]]
+            break;
+    }
+    kept = member;
+    // The general loop: members after one that ended move down over it.
+    for (bool stepped = member != end; member != end; ++member, stepped = false) {
+        if (!stepped) {
+            prefetch();
+            if (!due()) {
+                if (kept != member) *kept = *member;
+                ++kept;
+                continue;
+            }
+            next = step(*member->routine);
+            if (next.kind == detail::WaitKind::NextFrame) [[likely]] {
+                if (member->kind != detail::WaitKind::NextFrame) member->kind = detail::WaitKind::NextFrame;
+            } else if (next.kind != detail::WaitKind::None) {
+                member->Wait(next, clock_);
+            }
+        }
+        if (next.kind == detail::WaitKind::None) {
+            --running_;
+            member->routine->Finished();
+        } else {
             if (kept != member) *kept = *member;
             ++kept;
         }
-        if (changes_ != pass.seen) [[unlikely]] {
+        if (changes_ != seen) [[unlikely]] {
             pass.member = member;
             pass.end = end;
             pass.kept = kept;
@@ -475,6 +522,7 @@ void RoutineScheduler::StepRunWith(uint32_t index) {
             member = pass.member;
             end = pass.end;
             kept = pass.kept;
+            seen = pass.seen;
             prefetchUntil = prefetchEnd(member, end);
         }
     }

@@ -372,6 +372,15 @@ TEST_F(NativeRoutines, StepInTheFrameOrderTheyWouldHaveAsCoroutines) {
                       }});
              t.Start({"D"});
          }},
+        {"one ending before another starts others in the same frame",
+         [](NativeRoutines& t) {
+             t.Start({"A"});
+             t.Start({"B", 2});
+             t.Start({"C", 4, true, 2, [&t] { t.Start({"X", 3}); }});
+             t.Start({"D", 2});
+             t.Start({"E", 4, true, 3, [&t] { t.Start({"Y", 2}); }});
+             t.Start({"F"});
+         }},
         {"started from a coroutine between native ones",
          [](NativeRoutines& t) {
              t.Start({"A"});
