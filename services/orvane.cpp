@@ -392,8 +392,7 @@ void Orvane::RunEditorFrame() {
     ++clock.frame;
     clock.realTime = sEditorTime;
     clock.gameTime = sEditorTime;
-    clock.deltaTime = sEditorDeltaTime;
-    clock.unscaledDeltaTime = sEditorDeltaTime;
+    clock.SetDeltas(sEditorDeltaTime, sEditorDeltaTime);
     runner.ResumeFrame();
     runner.ResumeEndOfFrame();
 }

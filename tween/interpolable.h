@@ -240,7 +240,7 @@ protected:
     [[nodiscard, gnu::always_inline]] float FrameDelta(const Host::RoutineClock& clock) const {
         if (mEditorDriven) [[unlikely]]
             return EditorFrameDelta();
-        return (mDisableOnPause || clock.deltaTime != 0.0f) ? clock.deltaTime : clock.unscaledDeltaTime;
+        return mDisableOnPause ? clock.deltaTime : clock.pauseProofDeltaTime;
     }
     [[nodiscard]] static float EditorFrameDelta();
     // The bound object (if it still exists) and all its ancestors are active.

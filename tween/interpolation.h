@@ -37,7 +37,8 @@ namespace OrvaneEngine::Interpolations {
 
 namespace detail {
 // Throws the invalid-argument error of SetNewEnd / SetNewStart for a value of the wrong type.
-[[noreturn]] void ThrowWrongValueType(const char* operation, const ValueType& expected, const std::any& value);
+[[noreturn]] void ThrowWrongValueType(const char* operation, const ValueType& expected,
+                                      const std::any& value);
 struct NoScratch {};
 }  // namespace detail
 
@@ -146,7 +147,11 @@ private:
         static const Kind& TheKind() noexcept;
 
         Interpolation* tween = nullptr;
-        Easing::ScalarEase ease = nullptr;  // picked for easeType; picked again when the ease changes
+        // The equation of easeType, picked again when the ease changes; null for a custom curve.
+        [[nodiscard]] static Easing::ScalarEase EaseFor(EaseTypes type) noexcept {
+            return type == EaseTypes::Custom ? nullptr : Easing::EquationFor(type);
+        }
+        Easing::ScalarEase ease = nullptr;
         float timer = 0.0f;
         std::int32_t loops = -1;   // -1 until the start delay is over
         std::uint32_t run = 0;     // the tween's run number at Start: a stale one ends the driver
@@ -202,12 +207,12 @@ inline void Interpolation<T>::Advance(Driver& driver, const Host::RoutineClock& 
     if (mIsPlaying) {
         mCurrentTime = mDuration * time;
         if constexpr (Easing::HasScalarBlend<T>()) {
-            if (mEaseType != EaseTypes::Custom &&
+            if (driver.easeType != mEaseType) [[unlikely]] {
+                driver.easeType = mEaseType;
+                driver.ease = Driver::EaseFor(mEaseType);
+            }
+            if (driver.ease &&
                 !(std::is_same_v<T, Host::Quaternion> && mRotationMode == RotationModes::Around360)) {
-                if (driver.easeType != mEaseType) [[unlikely]] {
-                    driver.easeType = mEaseType;
-                    driver.ease = Easing::EquationFor(mEaseType);
-                }
                 T value = Easing::Blend(driver.ease, mStartValue, mEndValue, time);
                 if (mSetter) mSetter(std::move(value));
             } else {
@@ -302,7 +307,8 @@ void Interpolation<T>::Driver::Finished() noexcept {
 template <class T>
 Host::Routine Interpolation<T>::MakeDriver(bool editor) {
     if (weak_from_this().expired()) {
-        Host::Log::Error("An interpolation must be owned by a std::shared_ptr to be started (use Orvane::To).");
+        Host::Log::Error(
+            "An interpolation must be owned by a std::shared_ptr to be started (use Orvane::To).");
         return {};
     }
     // A new record per run: a setter that kept the previous run's record keeps its final value.
@@ -316,7 +322,7 @@ Host::Routine Interpolation<T>::MakeDriver(bool editor) {
     }
     driver->tween = this;
     driver->easeType = mEaseType;
-    driver->ease = Easing::EquationFor(mEaseType);
+    driver->ease = Driver::EaseFor(mEaseType);
     driver->timer = 0.0f;
     driver->loops = -1;
     driver->run = mRun;

@@ -124,8 +124,7 @@ void Engine::Step(float realDeltaSeconds) {
     clock.frame = time_.frameCount;
     clock.gameTime = time_.gameTime;
     clock.realTime = time_.unscaledTime;
-    clock.deltaTime = time_.deltaTime;
-    clock.unscaledDeltaTime = time_.unscaledDeltaTime;
+    clock.SetDeltas(time_.deltaTime, time_.unscaledDeltaTime);
 
     // 2. Devices: input for this frame is known before any gameplay code asks for it.
     for (auto& s : systems_) s->BeginFrame();

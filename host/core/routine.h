@@ -76,6 +76,15 @@ struct RoutineClock {
     // read it here instead of asking the engine once per routine.
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
+    // What a routine that keeps running through a pause advances by: deltaTime, or while the time scale
+    // stands at 0 the unscaled delta. Set with the two above (SetDeltas).
+    float pauseProofDeltaTime = 0;
+
+    void SetDeltas(float scaled, float unscaled) noexcept {
+        deltaTime = scaled;
+        unscaledDeltaTime = unscaled;
+        pauseProofDeltaTime = scaled != 0.0f ? scaled : unscaled;
+    }
 };
 
 // A routine stepped by a call instead of a coroutine resume. The scheduler steps it once per step
