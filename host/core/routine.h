@@ -464,7 +464,7 @@ void RoutineScheduler::StepRunWith(uint32_t index) {
                    ? member->queuedFrame < frame
                    : MemberDue(member->queuedFrame, member->kind, member->wakeAt);
     };
-    const auto step = [&](NativeRoutine & routine) noexcept __attribute__((always_inline)) {
+    const auto step = [&](NativeRoutine & routine) __attribute__((always_inline)) {
         if (routine.kind_->step == Inlined) [[likely]] {
             try {
                 return Inlined(routine, clock_);
