@@ -464,16 +464,28 @@ void RoutineScheduler::StepRunWith(uint32_t index) {
                    ? member->queuedFrame < frame
                    : MemberDue(member->queuedFrame, member->kind, member->wakeAt);
     };
-    const auto step = [&](NativeRoutine & routine) __attribute__((always_inline)) {
+    // Steps the member and files it under the wait it answered (an ended one is left to the caller).
+    const auto stepDue = [&]() __attribute__((always_inline)) {
+        NativeRoutine& routine = *member->routine;
+        NativeRoutine::Next answer = NativeRoutine::End();
         if (routine.kind_->step == Inlined) [[likely]] {
             try {
-                return Inlined(routine, clock_);
+                answer = Inlined(routine, clock_);
             } catch (...) {
                 detail::ReportNativeStepException();
-                return NativeRoutine::End();
             }
+        } else {
+            answer = StepNative(routine);
         }
-        return StepNative(routine);
+        if (answer.kind == detail::WaitKind::NextFrame) [[likely]] {
+            // Left with the frame its earlier wait began in: this run is not passed again in this frame
+            // (its record waits for the next one), so only "older than the frame" matters, and in the
+            // steady state the pass only reads the members.
+            if (member->kind != detail::WaitKind::NextFrame) member->kind = detail::WaitKind::NextFrame;
+        } else if (answer.kind != detail::WaitKind::None) {
+            member->Wait(answer, clock_);
+        }
+        return answer;
     };
     // The steady stretch: until a member ends or a step changes the queues, every member stays where it
     // is, so the pass neither tracks nor copies the members it keeps. It hands over to the loop below
@@ -482,18 +494,8 @@ void RoutineScheduler::StepRunWith(uint32_t index) {
     for (; member != end; ++member) {
         prefetch();
         if (!due()) continue;
-        next = step(*member->routine);
-        if (next.kind == detail::WaitKind::NextFrame) [[likely]] {
-            // Left with the frame its earlier wait began in: this run is not passed again in this frame
-            // (its record waits for the next one), so only "older than the frame" matters, and in the
-            // steady state the pass only reads the members.
-            if (member->kind != detail::WaitKind::NextFrame) member->kind = detail::WaitKind::NextFrame;
-        } else if (next.kind == detail::WaitKind::None) {
-            break;
-        } else {
-            member->Wait(next, clock_);
-        }
-        if (changes_ != seen) [[unlikely]]
+        next = stepDue();
+        if (next.kind == detail::WaitKind::None || changes_ != seen) [[unlikely]]
             break;
     }
     kept = member;
@@ -506,12 +508,7 @@ void RoutineScheduler::StepRunWith(uint32_t index) {
                 ++kept;
                 continue;
             }
-            next = step(*member->routine);
-            if (next.kind == detail::WaitKind::NextFrame) [[likely]] {
-                if (member->kind != detail::WaitKind::NextFrame) member->kind = detail::WaitKind::NextFrame;
-            } else if (next.kind != detail::WaitKind::None) {
-                member->Wait(next, clock_);
-            }
+            next = stepDue();
         }
         if (next.kind == detail::WaitKind::None) {
             --running_;
