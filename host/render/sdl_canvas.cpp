@@ -72,7 +72,6 @@ void Prepare(const SdlCanvas::CachedTexture& texture, Color tint, Uint8 drawAlph
     SDL_SetTextureBlendMode(texture.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
-
 // ---------------------------------------------------------------------------------------------
 // [SECTION] Commands
 // ---------------------------------------------------------------------------------------------
@@ -132,9 +131,13 @@ bool RasterIntoSurface(SdlCanvas& canvas, const SdlCanvas::CachedTexture* cached
 }
 
 // Triangles over `v` (device pixels) with `cached` (null: solid colour); `lowestAlpha` is the lowest
-// vertex alpha, which decides whether an opaque texture is copied.
+// vertex alpha, which decides whether an opaque texture is copied. Nothing is drawn when no vertex
+// comes near the pixels the canvas draws to.
 void DrawTriangles(SdlCanvas& canvas, const SdlCanvas::CachedTexture* cached, Uint8 lowestAlpha,
                    const SDL_Vertex* v, int count, const int* indices, int indexCount) {
+    Extent extent;
+    for (int i = 0; i < count; ++i) extent.Add(v[i].position);
+    if (!Reaches(canvas, extent)) return;
     if (RasterIntoSurface(canvas, cached, lowestAlpha, v, count, indices, indexCount)) return;
     if (cached) Prepare(*cached, Color::White(), lowestAlpha);
     SDL_RenderGeometry(canvas.renderer, cached ? cached->texture : nullptr, v, count, indices, indexCount);
@@ -180,12 +183,7 @@ void DrawQuad(SdlCanvas& canvas, const DrawCommand& c, const Mapper& m) {
     const float u0 = c.uv.x, u1 = c.uv.x + c.uv.width, v0 = c.uv.y, v1 = c.uv.y + c.uv.height;
     const SDL_FPoint uv[4] = {{u0, 1 - v0}, {u1, 1 - v0}, {u1, 1 - v1}, {u0, 1 - v1}};
     SDL_Vertex v[4];
-    Extent extent;
-    for (int i = 0; i < 4; ++i) {
-        v[i] = {m.Point(c.corners[i]), col, uv[i]};
-        extent.Add(v[i].position);
-    }
-    if (!Reaches(canvas, extent)) return;
+    for (int i = 0; i < 4; ++i) v[i] = {m.Point(c.corners[i]), col, uv[i]};
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     DrawTriangles(canvas, cached, col.a, v, 4, kIndices, 6);
 }
@@ -255,13 +253,10 @@ void DrawGeometry(SdlCanvas& canvas, const DrawList& list, const DrawCommand& c,
     out.resize(c.vertexCount);
     const DrawVertex* in = list.Vertices().data() + c.firstVertex;
     Uint8 lowestAlpha = SDL_ALPHA_OPAQUE;
-    Extent extent;
     for (std::uint32_t i = 0; i < c.vertexCount; ++i) {
         out[i] = {m.Point(in[i].position), ToSdl(in[i].color * c.color), {in[i].uv.x, 1.0f - in[i].uv.y}};
         lowestAlpha = std::min(lowestAlpha, out[i].color.a);
-        extent.Add(out[i].position);
     }
-    if (!Reaches(canvas, extent)) return;
     DrawTriangles(canvas, cached, lowestAlpha, out.data(), static_cast<int>(out.size()),
                   list.Indices().data() + c.firstIndex, static_cast<int>(c.indexCount));
 }
@@ -275,9 +270,6 @@ void DrawLine(SdlCanvas& canvas, const DrawCommand& c, const Mapper& m) {
     const SDL_Color col = ToSdl(c.color);
     SDL_Vertex v[4] = {{m.Point(a + n), col, {0, 0}}, {m.Point(b + n), col, {0, 0}}, {m.Point(b - n), col, {0, 0}},
                        {m.Point(a - n), col, {0, 0}}};
-    Extent extent;
-    for (const SDL_Vertex& corner : v) extent.Add(corner.position);
-    if (!Reaches(canvas, extent)) return;
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     DrawTriangles(canvas, nullptr, col.a, v, 4, kIndices, 6);
 }

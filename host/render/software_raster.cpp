@@ -64,13 +64,6 @@ constexpr bool TopLeft(Point a, Point b, bool clockwise) noexcept {
     return (a.y == b.y && b.x < a.x) || a.y < b.y;
 }
 
-bool Intersect(SDL_Rect& r, const SDL_Rect& with) noexcept {
-    const int x0 = std::max(r.x, with.x), y0 = std::max(r.y, with.y);
-    const int x1 = std::min(r.x + r.w, with.x + with.w), y1 = std::min(r.y + r.h, with.y + with.h);
-    r = {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
-    return r.w > 0 && r.h > 0;
-}
-
 // floor(N / area) along a span, N growing by `step` per pixel: q the quotient, r the remainder.
 // The step is split once per triangle, the start once per row.
 struct Stepper {
@@ -296,7 +289,7 @@ void Triangle(const RasterTarget& target, const SDL_Rect& clip, const RasterText
     // Every pixel whose centre can lie inside; positions are clamped, so these fit an int.
     t.box = {static_cast<int>(minX >> 1), static_cast<int>(minY >> 1), static_cast<int>((maxX - minX) >> 1),
              static_cast<int>((maxY - minY) >> 1)};
-    if (!Intersect(t.box, clip)) return;
+    if (const SDL_Rect box = t.box; !SDL_IntersectRect(&box, &clip, &t.box)) return;
 
     const bool clockwise = area > 0;
     const i64 sign = clockwise ? 1 : -1;
@@ -388,8 +381,9 @@ bool RasterTriangles(const RasterTarget& target, const RasterTexture* texture, R
             if (!InUnitRange(vertices[i].tex_coord.x) || !InUnitRange(vertices[i].tex_coord.y)) return true;
     }
     if (!target.pixels || target.width < 1 || target.height < 1) return true;
-    SDL_Rect clip{0, 0, target.width, target.height};
-    if (!Intersect(clip, target.clip)) return true;
+    const SDL_Rect whole{0, 0, target.width, target.height};
+    SDL_Rect clip;
+    if (!SDL_IntersectRect(&whole, &target.clip, &clip)) return true;
     for (int i = 0; i + 2 < indexCount; i += 3) {
         const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
         if (std::min({a, b, c}) < 0 || std::max({a, b, c}) >= vertexCount) continue;
